@@ -19,8 +19,8 @@ namespace engine {
 class ListenerKey {
 public:
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    ListenerKey(const Owner* owner, Method method)
+    requires std::is_member_function_pointer_v<Method> ListenerKey(const Owner* owner,
+                                                                   Method method)
         : _owner(owner), _methodType(typeid(Method)) {
         static_assert(sizeof(Method) <= sizeof(_method), "member pointer too large");
         std::memcpy(_method.data(), &method, sizeof(Method));

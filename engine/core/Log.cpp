@@ -60,11 +60,17 @@ void Log::RemoveSink(LogSink& sink) {
     std::erase(registry.sinks, &sink);
 }
 
-void Log::SetStderrEnabled(bool enabled) { Registry().stderrEnabled = enabled; }
+void Log::SetStderrEnabled(bool enabled) {
+    Registry().stderrEnabled = enabled;
+}
 
-LogCapture::LogCapture() { Log::AddSink(*this); }
+LogCapture::LogCapture() {
+    Log::AddSink(*this);
+}
 
-LogCapture::~LogCapture() { Log::RemoveSink(*this); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(*this);
+}
 
 void LogCapture::Write(const LogEntry& entry) {
     std::lock_guard lock(_mutex);
@@ -89,9 +95,8 @@ std::vector<std::string> LogCapture::Messages(LogLevel level) const {
 
 bool LogCapture::Contains(std::string_view text) const {
     std::lock_guard lock(_mutex);
-    return std::ranges::any_of(_entries, [&](const LogEntry& e) {
-        return e.message.find(text) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        _entries, [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {

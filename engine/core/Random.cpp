@@ -11,11 +11,15 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
-Random::Random(std::uint64_t seed) { SetSeed(seed); }
+Random::Random(std::uint64_t seed) {
+    SetSeed(seed);
+}
 
 void Random::SetSeed(std::uint64_t seed) {
     for (std::size_t i = 0; i < _state.size(); i += 2) {
@@ -43,7 +47,9 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8) * kScale;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

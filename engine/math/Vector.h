@@ -1,5 +1,6 @@
 #pragma once
-// Value types for positions and directions: two and three 32-bit floats, and rotations as unit quaternions.
+// Value types for positions and directions: two and three 32-bit floats, and rotations as unit
+// quaternions.
 
 #include <cmath>
 
@@ -66,7 +67,9 @@ struct Vec3 {
     static constexpr Vec3 Right() { return {1, 0, 0}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 struct Quat {
     float x = 0.0f;

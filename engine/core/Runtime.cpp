@@ -1,0 +1,174 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Runtime::Runtime(std::uint64_t seed)
+    : _random(seed), _scenes(std::make_unique<SceneManager>(*this)) {}
+
+Runtime::~Runtime() {
+    _scenes.reset();
+}
+
+std::unique_ptr<GameObject> Runtime::CreateTemplate(std::string name) {
+    return std::make_unique<GameObject>(*this, std::move(name));
+}
+
+GameObject& Runtime::Instantiate(const GameObject& original, GameObject* parent) {
+    std::unique_ptr<GameObject> clone = original.Clone();
+    if (parent != nullptr) {
+        return parent->AdoptChild(std::move(clone));
+    }
+    Scene* scene = _scenes->GetActiveScene();
+    if (scene == nullptr) {
+        throw std::logic_error("Instantiate '" + original.Name() + "': no active scene");
+    }
+    return scene->AddRoot(std::move(clone));
+}
+
+GameObject& Runtime::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                                 GameObject* parent) {
+    std::unique_ptr<GameObject> clone = original.Clone();
+    clone->GetTransform().SetLocalPosition(position);
+    clone->GetTransform().SetLocalRotation(rotation);
+    GameObject* raw = clone.get();
+    // Place in world space before the clone awakens, so Awake sees its final pose.
+    if (parent != nullptr) {
+        raw->_parent = parent;
+        raw->GetTransform().SetPositionAndRotation(position, rotation);
+        raw->_parent = nullptr;
+        return parent->AdoptChild(std::move(clone));
+    }
+    Scene* scene = _scenes->GetActiveScene();
+    if (scene == nullptr) {
+        throw std::logic_error("Instantiate '" + original.Name() + "': no active scene");
+    }
+    return scene->AddRoot(std::move(clone));
+}
+
+void Runtime::Destroy(GameObject& object) {
+    if (!object._destroyRequested) {
+        object._destroyRequested = true;
+        _destroyObjects.emplace_back(object);
+    }
+}
+
+void Runtime::Destroy(Component& component) {
+    if (!component._destroyed) {
+        _destroyComponents.emplace_back(component);
+    }
+}
+
+void Runtime::Register(Component& component) {
+    component._registered = true;
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void Runtime::Unregister(Component& component) {
+    component._registered = false;
+    _components[component._registryIndex] = nullptr;
+    ++_removedComponents;
+    std::ranges::replace(_pendingStart, &component, static_cast<Component*>(nullptr));
+}
+
+void Runtime::QueueStart(Component& component) {
+    _pendingStart.push_back(&component);
+}
+
+template <class Hook>
+void Runtime::ForEachRunning(Hook hook) {
+    // Components registered during the walk wait for the next frame.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+            hook(*component);
+        }
+    }
+}
+
+void Runtime::RunFrame(double unscaledDelta, double realDelta) {
+    const int fixedSteps = _time.BeginFrame(unscaledDelta, realDelta);
+    _time.SetInFixedStep(true);
+    for (int step = 0; step < fixedSteps; ++step) {
+        ForEachRunning([](Component& c) {
+            if (!c._skipFixedUpdate) {
+                c.FixedUpdate();
+            }
+        });
+    }
+    _time.SetInFixedStep(false);
+
+    auto starting = std::move(_pendingStart);
+    _pendingStart.clear();
+    for (Component* component : starting) {
+        if (component != nullptr) {
+            component->RunStart();
+        }
+    }
+
+    ForEachRunning([](Component& c) {
+        if (!c._skipUpdate) {
+            c.Update();
+        }
+    });
+
+    _scenes->Tick();
+    _scheduler.Tick();
+    _dispatcher.Drain();
+    _tweens.Tick();
+
+    ForEachRunning([](Component& c) {
+        if (!c._skipLateUpdate) {
+            c.LateUpdate();
+        }
+    });
+
+    SweepDestroyed();
+}
+
+void Runtime::SweepDestroyed() {
+    // Destruction may request more destruction; sweep until nothing is pending.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (const Ref<Component>& ref : components) {
+            if (Component* component = ref.Get(); component != nullptr && !component->_destroyed) {
+                component->_destroyed = true;
+                component->RunDestroy();
+                component->GetGameObject().RemoveComponent(*component);
+            }
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (const Ref<GameObject>& ref : objects) {
+            GameObject* object = ref.Get();
+            if (object == nullptr) {
+                continue;
+            }
+            object->TearDown();
+            // Deleting a parent already deleted this one's Ref target; re-check after teardown.
+            if (!ref.IsAlive()) {
+                continue;
+            }
+            if (GameObject* parent = object->Parent()) {
+                parent->DetachChild(*object);
+            } else if (Scene* scene = object->GetScene()) {
+                scene->DetachRoot(*object);
+            }
+        }
+    }
+    _scenes->DeleteUnloaded();
+    if (_removedComponents > 0) {
+        std::erase(_components, nullptr);
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            _components[i]->_registryIndex = i;
+        }
+        _removedComponents = 0;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The running game world: clocks, the random source, scenes, routines, tweens and the component
+// registry, advanced one frame at a time in a fixed order:
+//   fixed steps (FixedUpdate), Start, Update, scene loads, routines and main-thread work, tweens,
+//   LateUpdate, end-of-frame destruction.
+// Input comes before and drawing after, from the presenter that owns the loop.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/async/MainThreadDispatcher.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+class Runtime {
+public:
+    explicit Runtime(std::uint64_t seed = 0x5EEDu);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    [[nodiscard]] Time& GetTime() { return _time; }
+    [[nodiscard]] const Time& GetTime() const { return _time; }
+    [[nodiscard]] Random& GetRandom() { return _random; }
+    [[nodiscard]] SceneManager& Scenes() { return *_scenes; }
+    [[nodiscard]] Scheduler& Tasks() { return _scheduler; }
+    [[nodiscard]] TweenManager& Tweens() { return _tweens; }
+    [[nodiscard]] MainThreadDispatcher& Dispatcher() { return _dispatcher; }
+
+    // A detached, dormant object: a template to instantiate from.
+    [[nodiscard]] std::unique_ptr<GameObject> CreateTemplate(std::string name);
+    // Clones a template tree into the active scene (or under a parent) and awakens it there.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
+    // Deferred to the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Runs one frame with the given unscaled and real deltas in seconds.
+    void RunFrame(double unscaledDelta, double realDelta);
+
+private:
+    friend class Component;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void QueueStart(Component& component);
+    template <class Hook>
+    void ForEachRunning(Hook hook);
+    void SweepDestroyed();
+
+    // The registry outlives the scenes, whose components unregister as they go.
+    std::vector<Component*> _components;
+    std::size_t _removedComponents = 0;
+    std::vector<Component*> _pendingStart;
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+
+    Time _time;
+    Random _random;
+    Scheduler _scheduler{_time};
+    TweenManager _tweens{_time};
+    MainThreadDispatcher _dispatcher;
+    std::unique_ptr<SceneManager> _scenes;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Position, rotation and scale of a GameObject, local to its parent; world values are derived
+// through the parent chain. y is up; the ground is the x-z plane.
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] GameObject& GetGameObject() const { return *_owner; }
+    [[nodiscard]] Transform* Parent() const;
+
+    [[nodiscard]] Vec3 LocalPosition() const { return _localPosition; }
+    [[nodiscard]] Quat LocalRotation() const { return _localRotation; }
+    [[nodiscard]] Vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    void SetLocalRotation(Quat rotation) { _localRotation = rotation; }
+    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+
+    [[nodiscard]] Vec3 Position() const;
+    [[nodiscard]] Quat Rotation() const;
+    [[nodiscard]] Vec3 LossyScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
+
+    [[nodiscard]] Vec3 Forward() const { return Rotation().Rotate(Vec3::Forward()); }
+    [[nodiscard]] Vec3 Right() const { return Rotation().Rotate(Vec3::Right()); }
+    [[nodiscard]] Vec3 Up() const { return Rotation().Rotate(Vec3::Up()); }
+    void LookAt(Vec3 worldPoint);
+
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Copies local values from another transform (used when cloning templates).
+    void CopyLocalFrom(const Transform& other);
+
+private:
+    GameObject* _owner;
+    Vec3 _localPosition{};
+    Quat _localRotation{};
+    Vec3 _localScale = Vec3::One();
+};
+
+}  // namespace engine

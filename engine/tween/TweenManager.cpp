@@ -1,0 +1,9 @@
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+void TweenManager::Tick() {
+    (void)_time;
+}
+
+}  // namespace engine
