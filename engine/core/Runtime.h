@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/async/MainThreadDispatcher.h"
@@ -35,6 +37,9 @@ public:
     [[nodiscard]] Scheduler& Tasks() { return _scheduler; }
     [[nodiscard]] TweenManager& Tweens() { return _tweens; }
     [[nodiscard]] MainThreadDispatcher& Dispatcher() { return _dispatcher; }
+    // State that lives once per runtime (a run of the game), made on first use.
+    template <class T>
+    [[nodiscard]] T& Local();
 
     // A detached, dormant object: a template to instantiate from.
     [[nodiscard]] std::unique_ptr<GameObject> CreateTemplate(std::string name);
@@ -71,7 +76,17 @@ private:
     Scheduler _scheduler{_time};
     TweenManager _tweens{_time};
     MainThreadDispatcher _dispatcher;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
     std::unique_ptr<SceneManager> _scenes;
 };
+
+template <class T>
+T& Runtime::Local() {
+    std::shared_ptr<void>& slot = _locals[std::type_index(typeid(T))];
+    if (!slot) {
+        slot = std::make_shared<T>();
+    }
+    return *static_cast<T*>(slot.get());
+}
 
 }  // namespace engine
