@@ -32,12 +32,14 @@ int Time::BeginFrame(double unscaledDelta, double realDelta) {
 
     _fixedAccumulator += _deltaTime;
     int steps = 0;
-    while (_fixedAccumulator >= _fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    // The tolerance absorbs rounding, so 0.1 s of frames holds exactly two 0.05 s steps.
+    constexpr double kTolerance = 1e-6;
+    while (_fixedAccumulator + kTolerance >= _fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         _fixedAccumulator -= _fixedDeltaTime;
         ++steps;
     }
     // A long frame does not pile up steps for later frames.
-    _fixedAccumulator = std::min(_fixedAccumulator, _fixedDeltaTime);
+    _fixedAccumulator = std::clamp(_fixedAccumulator, 0.0, _fixedDeltaTime);
     return steps;
 }
 
