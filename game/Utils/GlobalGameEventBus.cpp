@@ -1,0 +1,7 @@
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace Vesk {
+
+template class Utility::EventBusBase<GameEvent>;
+
+}  // namespace Vesk
