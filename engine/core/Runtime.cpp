@@ -128,6 +128,7 @@ void Runtime::RunFrame(double unscaledDelta, double realDelta) {
     });
 
     SweepDestroyed();
+    _input.EndFrame();
 }
 
 void Runtime::SweepDestroyed() {

@@ -18,7 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputEvents.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -37,6 +39,9 @@ public:
     [[nodiscard]] Scheduler& Tasks() { return _scheduler; }
     [[nodiscard]] TweenManager& Tweens() { return _tweens; }
     [[nodiscard]] MainThreadDispatcher& Dispatcher() { return _dispatcher; }
+    [[nodiscard]] Screen& GetScreen() { return _screen; }
+    // This frame's raw input; the presenter pushes before RunFrame, cleared when the frame ends.
+    [[nodiscard]] InputEvents& Input() { return _input; }
     // State that lives once per runtime (a run of the game), made on first use.
     template <class T>
     [[nodiscard]] T& Local();
@@ -76,6 +81,8 @@ private:
     Scheduler _scheduler{_time};
     TweenManager _tweens{_time};
     MainThreadDispatcher _dispatcher;
+    Screen _screen;
+    InputEvents _input;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
     std::unique_ptr<SceneManager> _scenes;
 };
