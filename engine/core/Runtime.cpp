@@ -91,6 +91,7 @@ void Runtime::ForEachRunning(Hook hook) {
 }
 
 void Runtime::RunFrame(double unscaledDelta, double realDelta) {
+    _frameStarted.Invoke();
     const int fixedSteps = _time.BeginFrame(unscaledDelta, realDelta);
     _time.SetInFixedStep(true);
     for (int step = 0; step < fixedSteps; ++step) {

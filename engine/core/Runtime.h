@@ -1,8 +1,8 @@
 #pragma once
 // The running game world: clocks, the random source, scenes, routines, tweens and the component
 // registry, advanced one frame at a time in a fixed order:
-//   fixed steps (FixedUpdate), Start, Update, scene loads, routines and main-thread work, tweens,
-//   LateUpdate, end-of-frame destruction.
+//   frame started (input actions read), fixed steps (FixedUpdate), Start, Update, scene loads,
+//   routines and main-thread work, tweens, LateUpdate, end-of-frame destruction.
 // Input comes before and drawing after, from the presenter that owns the loop.
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/Scheduler.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] Screen& GetScreen() { return _screen; }
     // This frame's raw input; the presenter pushes before RunFrame, cleared when the frame ends.
     [[nodiscard]] InputEvents& Input() { return _input; }
+    // Raised first in each frame, before the clocks advance: input actions are updated here.
+    [[nodiscard]] Event<>& FrameStarted() { return _frameStarted; }
     // State that lives once per runtime (a run of the game), made on first use.
     template <class T>
     [[nodiscard]] T& Local();
@@ -83,6 +86,7 @@ private:
     MainThreadDispatcher _dispatcher;
     Screen _screen;
     InputEvents _input;
+    Event<> _frameStarted;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
     std::unique_ptr<SceneManager> _scenes;
 };
