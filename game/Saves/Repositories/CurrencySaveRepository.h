@@ -1,0 +1,24 @@
+#pragma once
+// Loads and saves the wallet's record under "ResourceControllerKey"; after loading, every
+// currency has an amount and a history.
+
+#include "game/Saves/Data/CurrencySaveData.h"
+#include "game/Saves/Repositories/SaveRepositoryBase.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Vesk::Brimholds::Saves::Repositories {
+
+class CurrencySaveRepository : public SaveRepositoryBase {
+public:
+    static constexpr std::string_view kKey = "ResourceControllerKey";
+
+    explicit CurrencySaveRepository(std::shared_ptr<SaveRepositoryManager> saveRepositoryManager);
+
+    [[nodiscard]] Data::CurrencySaveData Load() const;
+
+    void Save(const Data::CurrencySaveData& record);
+};
+
+}  // namespace Vesk::Brimholds::Saves::Repositories
