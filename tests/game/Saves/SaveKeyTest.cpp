@@ -4,6 +4,7 @@
 
 #include "SaveFolder.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/Saves/SaveKeyFinder.h"
 #include "game/Saves/SaveKeyRemover.h"
 
@@ -106,6 +107,19 @@ TEST_F(SaveKeyRemoverTest, AMissingFileIsAReadErrorAndStaysMissing) {
     EXPECT_FALSE(_folder.FileExists());
     ASSERT_EQ(_log.Messages(engine::LogLevel::Error).size(), 1U);
     EXPECT_EQ(_log.Messages(engine::LogLevel::Error)[0].rfind("Read error: ", 0), 0U);
+}
+
+TEST_F(SaveKeyRemoverTest, AFailedWriteIsLoggedAndLeavesTheFile) {
+    const std::string text = R"({"A": {"value": 1}, "B": {"value": 2}})";
+    (void)_folder.Open(text);
+    // A folder where the temporary file would go makes the atomic write fail.
+    std::filesystem::create_directory(engine::AtomicFile(_folder.SavePath()).TempPath());
+
+    Remove("A");
+
+    EXPECT_EQ(_folder.Text(), text);
+    ASSERT_EQ(_log.Messages(engine::LogLevel::Error).size(), 1U);
+    EXPECT_EQ(_log.Messages(engine::LogLevel::Error)[0].rfind("Write error: ", 0), 0U);
 }
 
 }  // namespace
