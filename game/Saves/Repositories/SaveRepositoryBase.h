@@ -1,7 +1,8 @@
 #pragma once
 // The load rule every repository shares: defaults when the key is absent; defaults at the stored
 // version when the record cannot be read as a whole; then the migrations due, which re-read the
-// raw text of the file. A record newer than the code stops the load and blocks writes.
+// raw text of the file. A negative version reads as 0. A record newer than the code stops the
+// load and blocks writes.
 
 #include "engine/core/Log.h"
 #include "game/Saves/Data/SaveReadError.h"
@@ -80,6 +81,11 @@ Record SaveRepositoryBase::LoadRecord(std::string_view key,
         }
     }
 
+    if (record.CurrentVersion < 0) {
+        engine::Log::Warning("Save key \"{}\" is at version {}; read as version 0", key,
+                             record.CurrentVersion);
+        record.CurrentVersion = 0;
+    }
     if (record.CurrentVersion > Record::DataVersion) {
         RejectNewerVersion(key, record.CurrentVersion, Record::DataVersion);
     }
