@@ -11,10 +11,12 @@ void CancellationState::Cancel() {
         return;
     }
     cancelled = true;
-    // Callbacks may register or unregister others; run a snapshot.
-    auto pending = std::move(callbacks);
-    callbacks.clear();
-    for (auto& [id, callback] : pending) {
+    // One at a time, in registration order: a callback may unregister one not yet run (its owner
+    // is gone), and registering after the cancel runs the new callback at once.
+    std::reverse(callbacks.begin(), callbacks.end());
+    while (!callbacks.empty()) {
+        std::function<void()> callback = std::move(callbacks.back().second);
+        callbacks.pop_back();
         callback();
     }
 }

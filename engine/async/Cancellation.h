@@ -79,7 +79,11 @@ public:
 
     [[nodiscard]] CancellationToken Token() const { return CancellationToken(_state); }
     [[nodiscard]] bool IsCancellationRequested() const { return _state->cancelled; }
-    void Cancel() { _state->Cancel(); }
+    // Callbacks run before this returns; the state stays alive even if one destroys this source.
+    void Cancel() {
+        const std::shared_ptr<detail::CancellationState> state = _state;
+        state->Cancel();
+    }
 
 private:
     std::shared_ptr<detail::CancellationState> _state;
