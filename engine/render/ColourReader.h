@@ -1,0 +1,17 @@
+#pragma once
+// Colours in designer data: "#RRGGBB" or "#RRGGBBAA" (hex digits, either case), or [r, g, b] or
+// [r, g, b, a] with channels in [0, 1]; alpha defaults to opaque. Anything else fails with an
+// AssetError at the field's pointer.
+
+#include <optional>
+#include <string_view>
+
+#include "engine/math/Colour.h"
+#include "engine/resources/JsonReader.h"
+
+namespace engine {
+
+[[nodiscard]] std::optional<Colour> ParseHexColour(std::string_view text);
+[[nodiscard]] Colour ReadAssetColour(const JsonReader& reader);
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/render/SpriteDefinition.h"
+
+namespace engine {
+
+SpriteDefinition SpriteDefinition::FromJson(const JsonReader& reader) {
+    SpriteDefinition definition;
+    definition.shapes.push_back(SpriteShape::Read(reader, {"layers"}));
+    if (reader.Has("layers")) {
+        for (const JsonReader& layer : reader.Array("layers")) {
+            definition.shapes.push_back(SpriteShape::FromJson(layer));
+        }
+    }
+    return definition;
+}
+
+}  // namespace engine
