@@ -24,14 +24,13 @@ protected:
     engine::Runtime& runtime() { return app.GetRuntime(); }
     engine::PhysicsWorld& world() { return runtime().Local<engine::PhysicsWorld>(); }
 
-    // A body at the position, started (the next frame runs its first step).
+    // A body at the position, started but not yet stepped: a new component's first frame runs
+    // its Start after that frame's fixed steps.
     engine::Rigidbody& AddBody(engine::Vec3 position, const std::string& name = "Body") {
         engine::GameObject& object = scene->CreateObject(name);
         object.GetTransform().SetPosition(position);
         auto& body = object.AddComponent<engine::Rigidbody>();
-        body.isKinematic = true;
         app.Step();
-        body.isKinematic = false;
         return body;
     }
     static engine::Vec3 PositionOf(const engine::Rigidbody& body) {
