@@ -34,6 +34,10 @@ private:
 }  // namespace
 
 Scheduler::~Scheduler() {
+    Shutdown();
+}
+
+void Scheduler::Shutdown() {
     _closed = true;
     // A cancelled routine may cancel others as it unwinds, but cannot start new waits here.
     for (std::uint32_t index = 0; index < _slots.size(); ++index) {

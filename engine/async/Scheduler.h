@@ -48,6 +48,8 @@ public:
 
     // Resumes every wait that is due this frame: delays by clock, then per-frame waits.
     void Tick();
+    // Cancels every pending wait and refuses new ones; the destructor does this too.
+    void Shutdown();
 
 private:
     friend class detail::SchedulerAwaiter;

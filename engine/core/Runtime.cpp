@@ -8,7 +8,9 @@ namespace engine {
 Runtime::Runtime(std::uint64_t seed)
     : _random(seed), _scenes(std::make_unique<SceneManager>(*this)) {}
 
+// Routines unwind first, while the objects they may touch still exist; then the scenes go.
 Runtime::~Runtime() {
+    _scheduler.Shutdown();
     _scenes.reset();
 }
 

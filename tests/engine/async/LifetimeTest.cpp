@@ -125,4 +125,36 @@ TEST(SchedulerLifetime, DestroyingTheRuntimeUnwindsRoutinesOfEveryKind) {
     EXPECT_EQ(log.back(), "unwound") << "a source outliving the runtime still cancels";
 }
 
+// A routine that is not linked to its object's lifetime and reads the object as it unwinds.
+class Lingerer final : public engine::Component {
+public:
+    explicit Lingerer(Log& log) : _log(&log) {}
+
+protected:
+    void Start() override { Run().Forget(); }
+
+private:
+    Task<> Run() {
+        struct Reader {
+            Lingerer* self;
+            ~Reader() { self->_log->push_back("unwound with " + self->Name()); }
+        } reader{this};
+        co_await engine::Delay(GetRuntime().Tasks(), 100.0);
+    }
+
+    Log* _log;
+};
+
+TEST(SchedulerLifetime, RoutinesUnwindBeforeTheirObjectsWhenTheRuntimeEnds) {
+    Log log;
+    {
+        engine::HeadlessApp app;
+        app.GetRuntime().Scenes().AddToBuild("S", [](engine::Scene&) {});
+        engine::Scene& scene = app.GetRuntime().Scenes().LoadScene(0);
+        scene.CreateObject("Lingerer").AddComponent<Lingerer>(log);
+        app.Step();
+    }
+    EXPECT_EQ(log, (Log{"unwound with Lingerer"}));
+}
+
 }  // namespace
