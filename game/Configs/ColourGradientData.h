@@ -1,0 +1,23 @@
+#pragma once
+// A colour gradient as designer data: colour keys at normalised times in [0, 1], in time order.
+
+#include "engine/math/Colour.h"
+#include "engine/resources/JsonReader.h"
+
+#include <vector>
+
+namespace Vesk::Brimholds::Data {
+
+struct ColourGradientData {
+    struct Key {
+        float Time = 0.0f;
+        engine::Colour Colour;
+    };
+
+    std::vector<Key> Keys;
+
+    // {"Keys": [{"Time", "Colour"}, ...]}, at least one key.
+    [[nodiscard]] static ColourGradientData FromJson(const engine::JsonReader& reader);
+};
+
+}  // namespace Vesk::Brimholds::Data

@@ -1,0 +1,17 @@
+#include "game/Skills/SkillConfigs/FirstAidStrikeSkillConfig.h"
+
+#include "game/Configs/ConfigReading.h"
+
+#include <limits>
+
+namespace Vesk::Vesk_Brimholds::Skills {
+
+FirstAidStrikeSkillConfig::FirstAidStrikeSkillConfig() : SkillConfigBase(SkillType::FirstAid) {}
+
+FirstAidStrikeSkillConfig::FirstAidStrikeSkillConfig(const engine::JsonReader& reader)
+    : SkillConfigBase(reader, SkillType::FirstAid),
+      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _percentExtraDamage(
+          reader.Required<float>("PercentExtraDamage", 0.0f, std::numeric_limits<float>::max())) {}
+
+}  // namespace Vesk::Vesk_Brimholds::Skills

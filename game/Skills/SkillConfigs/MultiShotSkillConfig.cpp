@@ -1,0 +1,15 @@
+#include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
+
+#include "game/Configs/ConfigReading.h"
+
+#include <limits>
+
+namespace Vesk::Vesk_Brimholds::Skills {
+
+MultiShotSkillConfig::MultiShotSkillConfig() : SkillConfigBase(SkillType::MultiShot) {}
+
+MultiShotSkillConfig::MultiShotSkillConfig(const engine::JsonReader& reader)
+    : SkillConfigBase(reader, SkillType::MultiShot),
+      _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+
+}  // namespace Vesk::Vesk_Brimholds::Skills

@@ -1,0 +1,20 @@
+#include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
+
+#include "game/Configs/ConfigReading.h"
+
+#include <limits>
+
+namespace Vesk::Vesk_Brimholds::Skills {
+
+PoisonMasterySkillConfig::PoisonMasterySkillConfig() : SkillConfigBase(SkillType::PoisonMastery) {}
+
+PoisonMasterySkillConfig::PoisonMasterySkillConfig(const engine::JsonReader& reader)
+    : SkillConfigBase(reader, SkillType::PoisonMastery),
+      _percentDamage(
+          reader.Required<float>("PercentDamage", 0.0f, std::numeric_limits<float>::max())),
+      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _icon(Brimholds::Data::RequiredId(reader, "Icon")),
+      _color(reader.Required<Brimholds::Data::ColourGradientData>("Color")),
+      _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+
+}  // namespace Vesk::Vesk_Brimholds::Skills

@@ -1,0 +1,16 @@
+#include "game/Skills/SkillConfigs/SecondWindSkillConfig.h"
+
+#include "game/Configs/ConfigReading.h"
+
+#include <limits>
+
+namespace Vesk::Vesk_Brimholds::Skills {
+
+SecondWindSkillConfig::SecondWindSkillConfig() : SkillConfigBase(SkillType::SeconWind) {}
+
+SecondWindSkillConfig::SecondWindSkillConfig(const engine::JsonReader& reader)
+    : SkillConfigBase(reader, SkillType::SeconWind),
+      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _remainder(reader.Required<float>("Remainder", 0.0f, std::numeric_limits<float>::max())) {}
+
+}  // namespace Vesk::Vesk_Brimholds::Skills
