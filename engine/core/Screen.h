@@ -1,6 +1,7 @@
 #pragma once
 // The screen the game is shown on, in pixels: its size and the safe area (the part not covered by
-// notches or bars). The presenter sets them; headless runs and tests set them by hand.
+// notches or bars). The safe area's origin is the bottom-left corner, y up (unlike pointer
+// positions, which are top-left, y down). The presenter sets them; tests set them by hand.
 
 #include "engine/math/Vector.h"
 
