@@ -33,6 +33,31 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     return Euler({pitch, yaw, 0.0f});
 }
 
+Quat Quat::Slerp(Quat from, Quat to, float t) {
+    float cosAngle = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;
+    // q and -q are the same rotation; flip one so the path takes the shorter arc.
+    if (cosAngle < 0.0f) {
+        to = {-to.x, -to.y, -to.z, -to.w};
+        cosAngle = -cosAngle;
+    }
+    float weightFrom = 1.0f - t;
+    float weightTo = t;
+    // Nearly equal rotations: a normalised straight blend avoids dividing by a tiny sine.
+    if (cosAngle < 0.9995f) {
+        const float angle = std::acos(cosAngle);
+        const float sine = std::sin(angle);
+        weightFrom = std::sin((1.0f - t) * angle) / sine;
+        weightTo = std::sin(t * angle) / sine;
+    }
+    const Quat result{weightFrom * from.x + weightTo * to.x, weightFrom * from.y + weightTo * to.y,
+                      weightFrom * from.z + weightTo * to.z, weightFrom * from.w + weightTo * to.w};
+    const float length = std::sqrt(result.x * result.x + result.y * result.y + result.z * result.z +
+                                   result.w * result.w);
+    return length > 0.0f
+               ? Quat{result.x / length, result.y / length, result.z / length, result.w / length}
+               : from;
+}
+
 Vec3 Quat::Rotate(Vec3 v) const {
     const Vec3 q{x, y, z};
     const Vec3 t = Vec3::Cross(q, v) * 2.0f;

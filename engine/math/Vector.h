@@ -91,6 +91,9 @@ struct Quat {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
                 w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
     }
+    // Spherical interpolation along the shorter arc; t is not clamped.
+    static Quat Slerp(Quat from, Quat to, float t);
+
     [[nodiscard]] constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
     [[nodiscard]] Vec3 Rotate(Vec3 v) const;
     [[nodiscard]] Vec3 EulerAngles() const;
