@@ -36,6 +36,12 @@ public:
         ThrowIfBlocked(key);
         _saveFile->Save(key, value);
     }
+    // Removes the entry of key; an absent key changes nothing. Throws engine::SaveError when
+    // writes are blocked or the write fails.
+    void DeleteKey(std::string_view key) {
+        ThrowIfBlocked(key);
+        _saveFile->DeleteKey(key);
+    }
     // Reads the file again after it was edited on disk.
     void Reload() { _saveFile->Reload(); }
     // Every later Save throws, naming the reason. The first reason is kept.

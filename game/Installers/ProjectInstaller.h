@@ -1,0 +1,48 @@
+#pragma once
+// Binds the services that live for the whole run into the project container, in binding order:
+// the wallet first, then the profile, settings and save services, then the designer assets as
+// instances. Every service is a lazy singleton; the first resolution of PlayerSave loads the save.
+
+#include "engine/core/Runtime.h"
+#include "engine/di/Container.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/SaveFile.h"
+#include "game/Configs/GameBalance.h"
+#include "game/Data/LocalDateTime.h"
+#include "game/Skills/SkillBuyConfig.h"
+#include "game/Skills/SkillCollectionConfig.h"
+
+#include <memory>
+
+namespace Vesk {
+
+class ProjectInstaller {
+public:
+    // What the installer is given: the designer assets it binds, the one save file every writer
+    // goes through, and the clock of the reward timers.
+    struct References {
+        std::shared_ptr<Brimholds::Data::GameBalance> Balance;
+        std::shared_ptr<Vesk_Brimholds::Skills::SkillBuyConfig> SpellBuyConfig;
+        std::shared_ptr<Vesk_Brimholds::Skills::SkillCollectionConfig> SpellCollectionConfig;
+        std::shared_ptr<engine::SaveFile> SaveFile;
+        Brimholds::Data::LocalClock LocalClock = Brimholds::Data::SystemLocalNow;
+    };
+
+    // The runtime must outlive every container this installer binds. Throws ArgumentNullError
+    // naming a missing reference ("balance", "spellBuyConfig", "spellCollectionConfig",
+    // "saveFile", "localClock").
+    ProjectInstaller(engine::Runtime& runtime, engine::Resources resources, References references);
+
+    void InstallBindings(engine::Container& container) const;
+
+private:
+    void BindResourceController(engine::Container& container) const;
+    void BindServices(engine::Container& container) const;
+    void BindInstances(engine::Container& container) const;
+
+    engine::Runtime* _runtime;
+    engine::Resources _resources;
+    References _references;
+};
+
+}  // namespace Vesk
