@@ -115,7 +115,7 @@ public:
     engine::Event<Unit&> OnDied;
 
 protected:
-    Unit() = default;
+    Unit();
     // A clone carries the design and links; its run-time parts are made at its creation.
     Unit(const Unit& other);
 
@@ -131,6 +131,9 @@ protected:
     virtual void InitBehaviour() = 0;
     void SetBehaviours(std::shared_ptr<IDamagable> damagable,
                        std::shared_ptr<UnitSystem::IAction> action);
+    // The base damage slot (a UnitDamageHandler) and the base attack from the links.
+    [[nodiscard]] std::shared_ptr<IDamagable> MakeBaseDamagable() const;
+    [[nodiscard]] std::shared_ptr<UnitSystem::IAction> MakeBaseAttack();
 
 private:
     void EnterState(UnitBehaviourState state);
@@ -143,6 +146,7 @@ private:
     void OnHealthDied();
     void OnEnemyTowerDied();
     void Unsubscribe();
+    // The death entry: the routine's synchronous steps, then the death sound 100 ms later.
     void StartDeath();
     void ReturnToPool();
 
@@ -169,7 +173,6 @@ private:
     float _currentCooldown = 0.0f;
     std::int32_t _workload = 0;
     bool _isReady = false;
-    bool _deathSubscribed = false;
     // Cancels the routines of the current life when the unit leaves play.
     engine::CancellationTokenSource _lifeRoutines;
 };
