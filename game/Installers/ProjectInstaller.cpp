@@ -5,6 +5,7 @@
 #include "game/Data/PlayerSave.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
+#include "game/HapticManager/HapticManager.h"
 #include "game/Saves/DeferredActionManager.h"
 #include "game/Saves/Repositories/CurrencySaveRepository.h"
 #include "game/Saves/Repositories/GameSettingsSaveRepository.h"
@@ -22,6 +23,7 @@
 #include "game/Skills/SkillCostGetter.h"
 #include "game/Skills/SkillRefunder.h"
 #include "game/Skills/SkillSaveManager.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Utility/ArgumentNullError.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -54,9 +56,12 @@ ProjectInstaller::ProjectInstaller(engine::Runtime& runtime, engine::Resources r
 }
 
 void ProjectInstaller::InstallBindings(Container& container) const {
+    SoundManager::Create(*_runtime);
+    HapticManager::Create(*_runtime);
     BindResourceController(container);
     BindServices(container);
     BindInstances(container);
+    InjectSingletonsWhenBuilt(container);
 }
 
 void ProjectInstaller::BindResourceController(Container& container) const {
@@ -155,6 +160,9 @@ void ProjectInstaller::BindServices(Container& container) const {
 }
 
 void ProjectInstaller::BindInstances(Container& container) const {
+    if (SoundManager* sound = SoundManager::Instance(*_runtime)) {
+        container.BindInstance(*sound);
+    }
     const std::shared_ptr<GameBalance>& balance = _references.Balance;
     container.BindInstance(balance);
     container.BindInstance(balance->BattleUpgrades());
@@ -163,6 +171,18 @@ void ProjectInstaller::BindInstances(Container& container) const {
     container.BindInstance(_references.SpellBuyConfig);
     container.BindInstance(_references.SpellCollectionConfig);
     container.BindInstance(_references.SaveFile);
+}
+
+void ProjectInstaller::InjectSingletonsWhenBuilt(Container& container) const {
+    container.OnBuilt([runtime = _runtime](Container& built) {
+        const auto& settings = built.Resolve<GameSettings>();
+        if (SoundManager* sound = SoundManager::Instance(*runtime)) {
+            sound->Inject(settings, built.ResolveShared<SoundsConfig>());
+        }
+        if (HapticManager* haptics = HapticManager::Instance(*runtime)) {
+            haptics->Inject(settings);
+        }
+    });
 }
 
 }  // namespace Vesk

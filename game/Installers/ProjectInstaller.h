@@ -1,7 +1,9 @@
 #pragma once
 // Binds the services that live for the whole run into the project container, in binding order:
-// the wallet first, then the profile, settings and save services, then the designer assets as
-// instances. Every service is a lazy singleton; the first resolution of PlayerSave loads the save.
+// the sound and haptic singletons are created first, then the wallet, the profile, settings and
+// save services, then the sound singleton and the designer assets as instances; once the container
+// is built, the two singletons get their settings. Every service is a lazy singleton; the first
+// resolution of PlayerSave loads the save. The runtime's audio assets must be loaded before.
 
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
@@ -39,6 +41,7 @@ private:
     void BindResourceController(engine::Container& container) const;
     void BindServices(engine::Container& container) const;
     void BindInstances(engine::Container& container) const;
+    void InjectSingletonsWhenBuilt(engine::Container& container) const;
 
     engine::Runtime* _runtime;
     engine::Resources _resources;

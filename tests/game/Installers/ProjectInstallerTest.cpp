@@ -1,6 +1,7 @@
 // The project container as the installer binds it: every service once, interfaces sharing their
 // class's instance, one save file behind every writer, and the profile's load through it.
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/di/Container.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveFile.h"
@@ -12,6 +13,7 @@
 #include "game/Data/PlayerSave.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
+#include "game/HapticManager/HapticManager.h"
 #include "game/Installers/ProjectInstaller.h"
 #include "game/Saves/DeferredActionManager.h"
 #include "game/Saves/Repositories/CurrencySaveRepository.h"
@@ -31,6 +33,7 @@
 #include "game/Skills/SkillCostGetter.h"
 #include "game/Skills/SkillRefunder.h"
 #include "game/Skills/SkillSaveManager.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Utility/ArgumentNullError.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -56,7 +59,10 @@ using namespace Vesk::Vesk_Brimholds::Skills;
 
 class ProjectInstallerTest : public ::testing::Test {
 protected:
-    ProjectInstallerTest() { buyConfig->SetParsedFromBalanceSheetCost({100, 200, 300}); }
+    ProjectInstallerTest() {
+        buyConfig->SetParsedFromBalanceSheetCost({100, 200, 300});
+        app.GetRuntime().Local<engine::AudioSystem>().LoadAssets(resources);
+    }
 
     [[nodiscard]] ProjectInstaller::References References() {
         return {balance, buyConfig, skills, std::make_shared<engine::SaveFile>(folder.SavePath()),
@@ -217,6 +223,23 @@ TEST_F(ProjectInstallerTest, AMissingReferenceIsNamed) {
             EXPECT_EQ(error.ParamName(), name);
         }
     }
+}
+
+TEST_F(ProjectInstallerTest, SoundAndHapticSingletonsAreMadeFirstAndGetTheirSettingsWhenBuilt) {
+    auto container = std::make_unique<Container>();
+    ProjectInstaller(app.GetRuntime(), resources, References()).InstallBindings(*container);
+    Vesk::SoundManager* sound = Vesk::SoundManager::Instance(app.GetRuntime());
+    Vesk::HapticManager* haptics = Vesk::HapticManager::Instance(app.GetRuntime());
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(haptics, nullptr);
+    EXPECT_EQ(sound->GetGameObject().Name(), "[SINGLETON]SoundManager");
+    EXPECT_EQ(&container->Resolve<Vesk::SoundManager>(), sound);
+
+    engine::LogCapture log;
+    container->Build();
+    EXPECT_TRUE(sound->IsSounds());
+    EXPECT_TRUE(haptics->IsVibration());
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
