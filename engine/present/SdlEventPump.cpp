@@ -1,0 +1,40 @@
+#include "engine/present/SdlEventPump.h"
+
+#include <SDL.h>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            _quitRequested = true;
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                _quitRequested = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                runtime.GetScreen().SetSize(event.window.data1, event.window.data2);
+            }
+            return;
+        default: {
+            const Screen& screen = runtime.GetScreen();
+            const Vec2 size{static_cast<float>(screen.Width()),
+                            static_cast<float>(screen.Height())};
+            _translator.Translate(event, size, runtime.Input());
+            return;
+        }
+    }
+}
+
+bool SdlEventPump::Drain(Runtime& runtime) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event, runtime);
+    }
+    return !_quitRequested;
+}
+
+}  // namespace engine
