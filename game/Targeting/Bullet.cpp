@@ -28,7 +28,7 @@ void Bullet::Init(std::shared_ptr<IDamagable> damagable, float damage,
     const float distance = engine::Vec3::Distance(_startPosition, _target);
     _stepScale = distance > 0.0f ? _speed / distance : std::numeric_limits<float>::infinity();
 
-    if (const engine::GameObject* flash = _flashEffect.Get(); flash != nullptr) {
+    if (const ParticleController* flash = _flashEffect.Get()) {
         const engine::Vec3 facing = _damagable->GetPosition(_target) - _startPosition;
         PoolManager::GetPool(*flash, _startPosition, engine::Quat::LookRotation(facing));
     }
@@ -81,7 +81,7 @@ void Bullet::Arrive() {
         callback();
     }
     const engine::Vec3 position = GetTransform().Position();
-    if (const engine::GameObject* hit = _hitEffect.Get()) {
+    if (const ParticleController* hit = _hitEffect.Get()) {
         PoolManager::GetPool(*hit, position, engine::Quat::LookRotation(_startPosition - position));
     }
     SetOutlineActive(false);

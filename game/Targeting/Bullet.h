@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/Unit/IDamagable.h"
+#include "game/Vfx/ParticleController.h"
 
 #include <functional>
 #include <memory>
@@ -32,8 +33,8 @@ public:
         _speed = speed;
         _archHeight = archHeight;
     }
-    void SetEffects(engine::Ref<engine::GameObject> hitEffect,
-                    engine::Ref<engine::GameObject> flashEffect) {
+    void SetEffects(engine::Ref<ParticleController> hitEffect,
+                    engine::Ref<ParticleController> flashEffect) {
         _hitEffect = std::move(hitEffect);
         _flashEffect = std::move(flashEffect);
     }
@@ -66,8 +67,8 @@ private:
     engine::Ref<engine::GameObject> _viewModel;
     float _speed = 0.0f;
     float _archHeight = 0.0f;
-    engine::Ref<engine::GameObject> _hitEffect;
-    engine::Ref<engine::GameObject> _flashEffect;
+    engine::Ref<ParticleController> _hitEffect;
+    engine::Ref<ParticleController> _flashEffect;
     engine::Ref<engine::GameObject> _outline;
     engine::Ref<engine::TrailRenderer> _trailRenderer;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Targeting/Bullet.h"
+#include "game/Vfx/ParticleController.h"
 
 #include <cmath>
 
@@ -121,6 +122,29 @@ TEST_F(BulletTest, OutlivingItsTargetUnitIsHarmless) {
     _app.Step(4);
 
     EXPECT_FALSE(bullet.IsFlying());
+}
+
+// The flash starts at launch facing the target, the hit effect at the landing facing back.
+TEST_F(BulletTest, EffectsPlayAtLaunchAndArrival) {
+    engine::GameObject flash(_runtime, "Flash");
+    engine::GameObject hit(_runtime, "Impact");
+    _template->GetComponent<Vesk::Bullet>()->SetEffects(
+        engine::Ref<Vesk::ParticleController>(&hit.AddComponent<Vesk::ParticleController>()),
+        engine::Ref<Vesk::ParticleController>(&flash.AddComponent<Vesk::ParticleController>()));
+    auto dummy = std::make_shared<Dummy>(Vec3{0, 0, 4.5f});
+    Vesk::Bullet& bullet = Take({});
+
+    bullet.Init(dummy, 1.0f, nullptr);
+    const engine::GameObject* flashed = _scene->FindRoot("Flash");
+    ASSERT_NE(flashed, nullptr);
+    EXPECT_GT(flashed->GetTransform().Forward().z, 0.99f);
+    EXPECT_EQ(_scene->FindRoot("Impact"), nullptr);
+
+    _app.Step(2);
+    const engine::GameObject* impact = _scene->FindRoot("Impact");
+    ASSERT_NE(impact, nullptr);
+    EXPECT_FLOAT_EQ(impact->GetTransform().Position().z, 4.5f);
+    EXPECT_LT(impact->GetTransform().Forward().z, -0.99f);
 }
 
 TEST_F(BulletTest, LaunchWithoutTargetIsLoggedAndPooled) {

@@ -116,8 +116,11 @@ protected:
                         bool ready = true, Vesk::UnitLinks links = {}) {
         auto& object = _scene->CreateObject("Unit" + std::to_string(side.units.size()));
         object.GetTransform().SetPosition(position);
+        // The links must be in place before the unit wakes.
+        object.SetActive(false);
         auto& unit = object.AddComponent<PlainUnit>();
         unit.SetLinks(std::move(links));
+        object.SetActive(true);
         FakeTower& other = &side == _enemyTower ? *_playerTower : *_enemyTower;
         unit.Init(Vesk::PlayerType::Red, TargetOf(other), TargetOf(side), Stats());
         if (ready) {
