@@ -18,7 +18,7 @@ namespace Vesk {
 
 class Bullet : public engine::Component {
 public:
-    // Peak-arch orientation hint of the model while it turns along its flight.
+    // The up hint with which the model turns along its flight.
     static constexpr engine::Vec3 ViewUpHint{35.0f, 0.0f, 0.0f};
 
     Bullet() = default;
