@@ -33,9 +33,10 @@ void BlinkModel(Unit& unit) {
     if (sprite == nullptr) {
         return;
     }
+    // Back to the sprite's own tint: the flash overrides the tint it is drawn with.
     const DamageViewer viewer({engine::Ref<engine::Renderer>(sprite)}, {},
                               std::string(engine::Renderer::kColourProperty), engine::Colour::Red(),
-                              engine::Colour::White());
+                              sprite->GetColour());
     viewer.Blink();
 }
 

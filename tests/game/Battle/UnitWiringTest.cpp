@@ -85,14 +85,15 @@ TEST_F(UnitWiringTest, AHitReachesTheDamageRelayAndFlashesTheShownModel) {
                        const std::optional<engine::ColourGradient>&, engine::Vec3) { ++numbers; });
     _field.App().RunFor(0.5 + BattleTesting::kFrame);
 
-    _footman.Damagable()->TakeDamage(10.0f, std::nullopt, std::nullopt);
+    _archer.Damagable()->TakeDamage(10.0f, std::nullopt, std::nullopt);
     EXPECT_EQ(numbers, 1);
-    const auto* sprite =
-        _footman.Animator()->GetGameObject().GetComponent<engine::SpriteRenderer>();
+    const auto* sprite = _archer.Animator()->GetGameObject().GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->ColourOverride(engine::Renderer::kColourProperty), engine::Colour::Red());
+    const engine::Colour tint = sprite->GetColour();
+    ASSERT_NE(tint, engine::Colour::Red());
+    EXPECT_EQ(sprite->EffectiveColour(), engine::Colour::Red());
     _field.App().RunFor(0.25);
-    EXPECT_EQ(sprite->ColourOverride(engine::Renderer::kColourProperty), engine::Colour::White());
+    EXPECT_EQ(sprite->EffectiveColour(), tint) << "the flash left the archer without its tint";
 }
 
 TEST(UnitWiringLinksTest, WithoutServicesTheUnitPlaysNoSoundAndShowsNoNumbers) {
