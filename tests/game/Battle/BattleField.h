@@ -143,17 +143,24 @@ public:
         return side == Vesk::PlayerType::Blue ? *_blue : *_red;
     }
 
+    [[nodiscard]] engine::Scene& Scene() { return *_scene; }
+    // The pooled template of the named asset and its level row 0.
+    [[nodiscard]] const Vesk::Unit& Template(const std::string& unitName) {
+        return *EntryFor(unitName).templ->GetComponent<Vesk::Unit>();
+    }
+    [[nodiscard]] const Vesk::Brimholds::Data::UnitStats& Stats(const std::string& unitName) {
+        return EntryFor(unitName).config.GetStats(0);
+    }
+
     // A unit of the named asset at level row 0, taken from its pool and initialised for the side
     // the way a tower does it.
     Vesk::Unit& Spawn(Vesk::PlayerType side, const std::string& unitName, engine::Vec3 position) {
-        const Entry& entry = EntryFor(unitName);
-        Vesk::Unit& unit =
-            Vesk::PoolManager::GetPool(*entry.templ->GetComponent<Vesk::Unit>(), position);
+        Vesk::Unit& unit = Vesk::PoolManager::GetPool(Template(unitName), position);
         StandInTower& own = Tower(side);
         StandInTower& enemy =
             Tower(side == Vesk::PlayerType::Blue ? Vesk::PlayerType::Red : Vesk::PlayerType::Blue);
         unit.Init(side, engine::MakeRef<Vesk::ITargetable>(enemy),
-                  engine::MakeRef<Vesk::ITargetable>(own), entry.config.GetStats(0));
+                  engine::MakeRef<Vesk::ITargetable>(own), Stats(unitName));
         own.Add(unit);
         return unit;
     }
