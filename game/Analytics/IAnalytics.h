@@ -1,0 +1,18 @@
+#pragma once
+// Where the game reports its progression events (a level started, completed, failed), each named
+// by one progression text such as the level index.
+
+#include "game/Analytics/ProgressionStatus.h"
+
+#include <string_view>
+
+namespace Vesk::Analytics {
+
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+
+    virtual void SendProgressionEvent(ProgressionStatus status, std::string_view progression) = 0;
+};
+
+}  // namespace Vesk::Analytics
