@@ -8,20 +8,14 @@ PoisonBuff::PoisonBuff(EBuff type, std::shared_ptr<IDamagable> damagable, std::i
                        float damage, std::optional<std::string> icon,
                        std::optional<engine::ColourGradient> color,
                        engine::Ref<ParticleController> vfx)
-    : TimedBuff(type, duration),
-      _damagable(std::move(damagable)),
+    : UnitEffectBuff(type, std::move(damagable), duration, std::move(vfx)),
       _damage(damage),
       _icon(std::move(icon)),
-      _color(std::move(color)),
-      _vfx(std::move(vfx)) {}
-
-bool PoisonBuff::Condition() const {
-    return _damagable && _damagable->HealthPercentage() > 0.0f && SecondsLeft() > 0;
-}
+      _color(std::move(color)) {}
 
 void PoisonBuff::OnSecond() {
-    if (_damagable) {
-        _damagable->TakeDamage(_damage, _icon, _color);
+    if (IDamagable* damagable = Damagable()) {
+        damagable->TakeDamage(_damage, _icon, _color);
     }
 }
 

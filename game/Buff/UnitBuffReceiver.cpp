@@ -1,9 +1,9 @@
 #include "game/Buff/UnitBuffReceiver.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Buff/BlockBuff.h"
 #include "game/Buff/PoisonBuff.h"
 #include "game/Buff/StunBuff.h"
+#include "game/Buff/UnitEffectBuff.h"
 #include "game/Unit/Unit.h"
 #include "game/Vfx/ParticleController.h"
 #include "game/Vfx/UnitVfxsContainer.h"
@@ -17,16 +17,8 @@ namespace {
 
 // The effect a buff kind attaches to its unit, or null for kinds that attach none.
 const ParticleController* AttachedVfx(const IBuff& buff) {
-    if (const auto* poison = dynamic_cast<const PoisonBuff*>(&buff)) {
-        return poison->Vfx().Get();
-    }
-    if (const auto* stun = dynamic_cast<const StunBuff*>(&buff)) {
-        return stun->Vfx().Get();
-    }
-    if (const auto* block = dynamic_cast<const BlockBuff*>(&buff)) {
-        return block->Vfx().Get();
-    }
-    return nullptr;
+    const auto* attached = dynamic_cast<const UnitEffectBuff*>(&buff);
+    return attached != nullptr ? attached->Vfx().Get() : nullptr;
 }
 
 }  // namespace
