@@ -1,0 +1,51 @@
+#include "game/Level/EntryPoint.h"
+
+#include "game/CameraController/CamShaker.h"
+#include "game/Configs/GameBalance.h"
+#include "game/Core/PlayerInput.h"
+#include "game/Level/Level.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/Tower/MainTower.h"
+#include "game/Utility/ArgumentNullError.h"
+
+#include <utility>
+
+namespace Vesk {
+
+void EntryPoint::Construct(std::shared_ptr<const Brimholds::Data::GameBalance> balance,
+                           std::shared_ptr<Level> level,
+                           engine::Ref<PlayersContainer> charactersContainer,
+                           std::shared_ptr<PlayerInput> playerInput) {
+    if (!balance) {
+        throw Utility::ArgumentNullError("balance");
+    }
+    _balance = std::move(balance);
+    if (!level) {
+        throw Utility::ArgumentNullError("level");
+    }
+    _level = std::move(level);
+    if (!charactersContainer) {
+        throw Utility::ArgumentNullError("charactersContainer");
+    }
+    _charactersContainer = std::move(charactersContainer);
+    if (!playerInput) {
+        throw Utility::ArgumentNullError("playerInput");
+    }
+    _playerInput = std::move(playerInput);
+}
+
+void EntryPoint::Start() {
+    _level->Init(*_balance->Environment(), _balance->Levels());
+    const int index = _level->LevelBalanceIndex();
+    _charactersContainer->Init(_level->LevelBalances()[static_cast<std::size_t>(index)],
+                               _level->EnemyTowerHealth());
+    if (CamShaker* shaker = _camShaker.Get()) {
+        if (MainTower* playerTower = _charactersContainer->PlayerTower().Get()) {
+            shaker->Init(*playerTower);
+        }
+    }
+    _playerInput->Enable();
+    _level->Start();
+}
+
+}  // namespace Vesk

@@ -1,0 +1,7 @@
+#include "game/Level/EnvironmentSwitcher.h"
+
+namespace Vesk::Brimholds {
+
+void EnvironmentSwitcher::SwitchToIndex(int /*idx*/) {}
+
+}  // namespace Vesk::Brimholds
