@@ -1,5 +1,6 @@
 // brimholds: reads the flags, loads the designer data, picks a presenter (window, headless or
-// one offscreen screenshot) and runs the frame loop.
+// one offscreen screenshot), loads the game scene over the player's data folder and runs the frame
+// loop.
 
 #include <SDL.h>
 
@@ -14,7 +15,6 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -24,6 +24,8 @@
 #include "engine/present/WindowPresenter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/DataPaths.h"
+#include "game/Scenes/GameSession.h"
 
 namespace {
 
@@ -41,16 +43,14 @@ std::filesystem::path AssetRoot(const brimholds::CommandLine& options) {
     return BRIMHOLDS_ASSETS_DIR;
 }
 
-// Sound plays through SDL_mixer when a device opens; otherwise it stays recorded.
-void StartAudio(engine::Runtime& runtime, const engine::Resources& resources) {
+// The clips and mixer are read in every mode (the sound services need the mixer groups); sound
+// plays through SDL_mixer in a window when a device opens, otherwise it stays recorded.
+void StartAudio(engine::Runtime& runtime, const engine::Resources& resources, bool toDevice) {
     auto& audio = runtime.Local<engine::AudioSystem>();
-    try {
-        audio.LoadAssets(resources);
-    } catch (const engine::AssetError& error) {
-        engine::Log::Warning("Audio: {}; playing no sounds", error.what());
-        return;
+    audio.LoadAssets(resources);
+    if (toDevice) {
+        audio.UseSdlBackend();
     }
-    audio.UseSdlBackend();
 }
 
 int Run(const brimholds::CommandLine& options) {
@@ -63,7 +63,6 @@ int Run(const brimholds::CommandLine& options) {
     switch (options.mode) {
         case brimholds::PresentMode::Window:
             presenter = std::make_unique<engine::WindowPresenter>(std::move(sprites));
-            StartAudio(runtime, resources);
             break;
         case brimholds::PresentMode::Headless:
             presenter = std::make_unique<engine::HeadlessPresenter>();
@@ -76,7 +75,9 @@ int Run(const brimholds::CommandLine& options) {
         }
     }
 
-    brimholds::DemoScene::Load(runtime);
+    StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
+    Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
+    session.LoadGameScene();
     engine::Application application(runtime, *presenter);
     const long frames = application.Run(options.FramesToRun());
 

@@ -54,6 +54,15 @@ engine::Vec2 RequiredVec2(const engine::JsonReader& reader, std::string_view key
     return {values[0].As<float>(), values[1].As<float>()};
 }
 
+engine::Vec3 RequiredVec3(const engine::JsonReader& reader, std::string_view key) {
+    const engine::JsonReader field = reader.Child(key);
+    const std::vector<engine::JsonReader> values = field.Elements();
+    if (values.size() != 3) {
+        field.Fail(fmt::format("expected [x, y, z], found {} values", values.size()));
+    }
+    return {values[0].As<float>(), values[1].As<float>(), values[2].As<float>()};
+}
+
 engine::AnimationCurve RequiredCurve(const engine::JsonReader& reader, std::string_view key) {
     const engine::JsonReader field = reader.Child(key);
     const std::vector<engine::JsonReader> elements = field.Elements();

@@ -1,8 +1,10 @@
 #include "game/Installers/ProjectInstaller.h"
 
+#include "game/Analytics/LogAnalytics.h"
 #include "game/Core/PlayerInput.h"
 #include "game/Data/GeneralManager.h"
 #include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
 #include "game/HapticManager/HapticManager.h"
@@ -148,7 +150,21 @@ void ProjectInstaller::BindServices(Container& container) const {
         return std::make_shared<SaveKeyRemover>(c.ResolveShared<SaveKeyFinder>());
     });
 
+    container.BindSingleton<Utility::RoundDataManager>([runtime = _runtime](Container& c) {
+        return std::make_shared<Utility::RoundDataManager>(
+            *runtime, Utility::RoundDataManager::Dependencies{
+                          .EventBus = c.ResolveShared<GlobalGameEventBus>(),
+                          .Balance = c.ResolveShared<GameBalance>(),
+                          .PlayerSave = c.ResolveShared<PlayerSave>(),
+                          .Analytics = c.ResolveShared<Analytics::IAnalytics>()});
+    });
     container.BindSingleton<GlobalGameEventBus>();
+    container
+        .BindSingleton<Analytics::LogAnalytics>([file = _references.AnalyticsFile](Container&) {
+            return file ? std::make_shared<Analytics::LogAnalytics>(*file)
+                        : std::make_shared<Analytics::LogAnalytics>();
+        })
+        .As<Analytics::IAnalytics>();
 
     container.BindSingleton<SkillCostGetter>([](Container& c) {
         return std::make_shared<SkillCostGetter>(c.ResolveShared<SkillBuyConfig>());

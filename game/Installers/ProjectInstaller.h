@@ -14,7 +14,9 @@
 #include "game/Skills/SkillBuyConfig.h"
 #include "game/Skills/SkillCollectionConfig.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Vesk {
 
@@ -28,6 +30,8 @@ public:
         std::shared_ptr<Vesk_Brimholds::Skills::SkillCollectionConfig> SpellCollectionConfig;
         std::shared_ptr<engine::SaveFile> SaveFile;
         Brimholds::Data::LocalClock LocalClock = Brimholds::Data::SystemLocalNow;
+        // Where progression events are appended; without it they only go to the log.
+        std::optional<std::filesystem::path> AnalyticsFile;
     };
 
     // The runtime must outlive every container this installer binds. Throws ArgumentNullError

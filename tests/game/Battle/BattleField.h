@@ -1,7 +1,7 @@
 #pragma once
 // An open field for whole fights: a headless runtime with a fixed frame and seed, two stand-in
 // towers that keep their side's unit list, and units built from the shipped unit assets with the
-// real links (bullets and effects made from their ids). Also used by the battle benchmark, so it
+// real links and the game scene's templates. Also used by the battle benchmark, so it
 // needs no test framework.
 
 #include <nlohmann/json.hpp>
@@ -20,22 +20,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/Pool/PoolManager.h"
-#include "game/Targeting/Bullet.h"
+#include "game/Scenes/BattleTemplates.h"
 #include "game/Targeting/ITargetSide.h"
 #include "game/Unit/ITargetable.h"
 #include "game/Unit/Unit.h"
 #include "game/Unit/UnitConfig.h"
 #include "game/Unit/UnitHealth.h"
 #include "game/Unit/UnitProperties.h"
-#include "game/Unit/UnitTemplateBuilder.h"
 #include "game/Unit/UnitWiring.h"
 #include "game/Vfx/FlyingText.h"
-#include "game/Vfx/ParticleController.h"
 
 namespace BattleTesting {
 
@@ -128,10 +124,9 @@ public:
         _red = &_scene->CreateObject("RedTower").AddComponent<StandInTower>();
         _blue->Place(-towerZ);
         _red->Place(towerZ);
-        _builder.emplace(_runtime, Vesk::ModelType::DefaultBH,
-                         Vesk::UnitWiring::Links({}, engine::Ref<Vesk::FlyingText>(
-                                                         Vesk::FlyingText::Instance(_runtime))),
-                         Assets());
+        _templates.emplace(_runtime, Vesk::ModelType::DefaultBH,
+                           Vesk::UnitWiring::Links({}, engine::Ref<Vesk::FlyingText>(
+                                                           Vesk::FlyingText::Instance(_runtime))));
     }
     BattleField(const BattleField&) = delete;
     BattleField& operator=(const BattleField&) = delete;
@@ -146,10 +141,10 @@ public:
     [[nodiscard]] engine::Scene& Scene() { return *_scene; }
     // The pooled template of the named asset and its level row 0.
     [[nodiscard]] const Vesk::Unit& Template(const std::string& unitName) {
-        return *EntryFor(unitName).templ->GetComponent<Vesk::Unit>();
+        return _templates->UnitOf(ConfigOf(unitName));
     }
     [[nodiscard]] const Vesk::Brimholds::Data::UnitStats& Stats(const std::string& unitName) {
-        return EntryFor(unitName).config.GetStats(0);
+        return ConfigOf(unitName).GetStats(0);
     }
 
     // A unit of the named asset at level row 0, taken from its pool and initialised for the side
@@ -178,46 +173,12 @@ public:
     }
 
 private:
-    struct Entry {
-        Vesk::UnitConfig config;
-        std::unique_ptr<engine::GameObject> templ;
-    };
-
-    const Entry& EntryFor(const std::string& unitName) {
-        auto found = _units.find(unitName);
-        if (found == _units.end()) {
-            Vesk::UnitConfig config = LoadUnit(unitName);
-            std::unique_ptr<engine::GameObject> templ = _builder->Build(config);
-            found = _units.emplace(unitName, Entry{std::move(config), std::move(templ)}).first;
+    const Vesk::UnitConfig& ConfigOf(const std::string& unitName) {
+        auto found = _configs.find(unitName);
+        if (found == _configs.end()) {
+            found = _configs.emplace(unitName, LoadUnit(unitName)).first;
         }
         return found->second;
-    }
-
-    // Short one-shot effects and plain arched bullets, one template per id.
-    Vesk::UnitTemplateAssets Assets() {
-        Vesk::UnitTemplateAssets assets;
-        assets.Effect = [this](const std::string& id) {
-            std::unique_ptr<engine::GameObject>& templ = _effects[id];
-            if (!templ) {
-                templ = _runtime.CreateTemplate(id);
-                templ->AddComponent<engine::ParticleSystem>().SetDuration(0.5f);
-                templ->AddComponent<Vesk::ParticleController>();
-            }
-            return engine::Ref<engine::GameObject>(templ.get());
-        };
-        assets.Bullet = [this](const Vesk::BulletTemplate& bullet) {
-            std::unique_ptr<engine::GameObject>& templ = _bullets[bullet.Sprite];
-            if (!templ) {
-                templ = _runtime.CreateTemplate("Bullet/" + bullet.Sprite);
-                engine::GameObject& model = templ->CreateChild("Model");
-                model.AddComponent<engine::SpriteRenderer>(bullet.Sprite);
-                auto& component = templ->AddComponent<Vesk::Bullet>();
-                component.SetViewModel(engine::Ref<engine::GameObject>(&model));
-                component.SetFlight(bullet.Speed, bullet.ArchHeight);
-            }
-            return engine::Ref<engine::GameObject>(templ.get());
-        };
-        return assets;
     }
 
     engine::HeadlessApp _app;
@@ -225,10 +186,8 @@ private:
     engine::Scene* _scene = nullptr;
     StandInTower* _blue = nullptr;
     StandInTower* _red = nullptr;
-    std::map<std::string, std::unique_ptr<engine::GameObject>> _effects;
-    std::map<std::string, std::unique_ptr<engine::GameObject>> _bullets;
-    std::optional<Vesk::UnitTemplateBuilder> _builder;
-    std::map<std::string, Entry> _units;
+    std::optional<Vesk::Scenes::BattleTemplates> _templates;
+    std::map<std::string, Vesk::UnitConfig> _configs;
 };
 
 }  // namespace BattleTesting

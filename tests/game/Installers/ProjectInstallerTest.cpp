@@ -11,6 +11,7 @@
 #include "game/Core/PlayerInput.h"
 #include "game/Data/GeneralManager.h"
 #include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
 #include "game/HapticManager/HapticManager.h"
@@ -65,8 +66,12 @@ protected:
     }
 
     [[nodiscard]] ProjectInstaller::References References() {
-        return {balance, buyConfig, skills, std::make_shared<engine::SaveFile>(folder.SavePath()),
-                [] { return LocalDateTime{}; }};
+        return {balance,
+                buyConfig,
+                skills,
+                std::make_shared<engine::SaveFile>(folder.SavePath()),
+                [] { return LocalDateTime{}; },
+                std::nullopt};
     }
     // A container built from the installer over the folder's save file as it is now.
     [[nodiscard]] std::unique_ptr<Container> Build() {
@@ -123,6 +128,7 @@ TEST_F(ProjectInstallerTest, EveryServiceIsOneInstanceForTheRun) {
         ResolvedOnce<SkillBuyCountSaveManager>,
         ResolvedOnce<Vesk::SaveKeyFinder>,
         ResolvedOnce<Vesk::SaveKeyRemover>,
+        ResolvedOnce<Vesk::Utility::RoundDataManager>,
         ResolvedOnce<Vesk::GlobalGameEventBus>,
         ResolvedOnce<SkillCostGetter>,
         ResolvedOnce<SkillBuyCounter>,

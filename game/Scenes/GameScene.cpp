@@ -1,0 +1,289 @@
+#include "game/Scenes/GameScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/BusEventHandlers/BusEventsTimeController.h"
+#include "game/CameraController/BattleCam.h"
+#include "game/CameraController/CamShaker.h"
+#include "game/CameraController/ChestCam.h"
+#include "game/CameraController/LobbyCam.h"
+#include "game/CameraController/TowerUiViewCam.h"
+#include "game/Configs/GameBalance.h"
+#include "game/Core/PlayerInput.h"
+#include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
+#include "game/GoldInBattle/GoldItem.h"
+#include "game/Installers/LevelInstaller.h"
+#include "game/Installers/PlayersInstaller.h"
+#include "game/Level/EntryPoint.h"
+#include "game/Level/EnvironmentSwitcher.h"
+#include "game/Level/Level.h"
+#include "game/Players/EnemyAI.h"
+#include "game/Players/Player.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/Scenes/BattleHudBuilder.h"
+#include "game/Scenes/BattleTemplates.h"
+#include "game/Scenes/GameSceneLayout.h"
+#include "game/Scenes/QuickBattle.h"
+#include "game/Scenes/SceneContext.h"
+#include "game/Scenes/TowerBuilder.h"
+#include "game/SoundManager/SoundManager.h"
+#include "game/Tower/SpawnTrail.h"
+#include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
+#include "game/Unit/UnitWiring.h"
+#include "game/Unit/UnitsManager.h"
+#include "game/Utils/GlobalGameEventBus.h"
+#include "game/Vfx/FlyingText.h"
+#include "game/Vfx/ParticleController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vesk::Scenes {
+
+namespace {
+
+using Brimholds::Data::GameBalance;
+using Brimholds::Data::PlayerSave;
+using engine::GameObject;
+
+constexpr const char* kCoinTemplate = "GoldCoin";
+constexpr const char* kTrailTemplate = "SpawnTrail";
+constexpr const char* kUnitSpawnTemplate = "Fx/UnitSpawn";
+constexpr float kTrailWidth = 0.3f;
+constexpr float kTrailLifetime = 0.4f;
+constexpr float kUnitSpawnDuration = 0.4f;
+constexpr float kCameraBlendSeconds = 0.5f;
+
+// The objects the builder made that the wiring step hands their dependencies.
+struct SceneParts {
+    std::shared_ptr<BattleTemplates> templates;
+    SceneCameras cameras;
+    engine::Ref<engine::VirtualCamera> battleView;
+    BuiltTower playerTower;
+    BuiltTower enemyTower;
+    BattleHud hud;
+    PlayersContainer* playersContainer = nullptr;
+    BattleSpeedController* speedController = nullptr;
+    Brimholds::BusEventsTimeController* timeController = nullptr;
+    CamShaker* camShaker = nullptr;
+    EntryPoint* entryPoint = nullptr;
+    QuickBattle* quickBattle = nullptr;
+};
+
+engine::Ref<engine::Transform> TransformOf(GameObject& object) {
+    return engine::Ref<engine::Transform>(&object.GetTransform(), object.Handle());
+}
+
+GameObject& MakeSprite(GameObject& parent, const SpriteLook& look) {
+    GameObject& object = parent.CreateChild(look.Sprite);
+    object.GetTransform().SetLocalPosition(look.Position);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(look.Sprite, look.Colour, look.Size);
+    sprite.SetSortingOrder(look.SortingOrder);
+    if (look.Flat) {
+        object.GetTransform().SetLocalRotation(engine::Quat::Euler({90.0f, 0.0f, 0.0f}));
+    } else {
+        sprite.SetBillboard(true);
+        // Stands on its position rather than being centred on it.
+        sprite.SetPivot({0.5f, 0.0f});
+    }
+    return object;
+}
+
+// One template per environment name, each the same battlefield: the field looks alike in every
+// era.
+void KeepEnvironments(engine::Runtime& runtime, const GameSceneLayout& layout,
+                      const LevelVisualConfig& environments, BattleTemplates& templates) {
+    for (const std::string& name : environments.Environments()) {
+        auto environment = runtime.CreateTemplate(name);
+        for (const SpriteLook& look : layout.Field) {
+            MakeSprite(*environment, look);
+        }
+        environment->AddComponent<Brimholds::EnvironmentSwitcher>();
+        templates.Keep(std::move(environment));
+    }
+}
+
+engine::Ref<SpawnTrail> KeepTrail(engine::Runtime& runtime, BattleTemplates& templates) {
+    auto trail = runtime.CreateTemplate(kTrailTemplate);
+    auto& renderer = trail->AddComponent<engine::TrailRenderer>();
+    renderer.SetWidth(kTrailWidth);
+    renderer.SetLifetime(kTrailLifetime);
+    auto& spawnTrail = trail->AddComponent<SpawnTrail>();
+    spawnTrail.SetTrail(engine::Ref<engine::TrailRenderer>(&renderer));
+    templates.Keep(std::move(trail));
+    return engine::Ref<SpawnTrail>(&spawnTrail);
+}
+
+engine::Ref<GameObject> KeepUnitSpawnEffect(engine::Runtime& runtime, BattleTemplates& templates) {
+    auto effect = runtime.CreateTemplate(kUnitSpawnTemplate);
+    effect->AddComponent<engine::ParticleSystem>().SetDuration(kUnitSpawnDuration);
+    effect->AddComponent<ParticleController>();
+    return engine::Ref<GameObject>(&templates.Keep(std::move(effect)));
+}
+
+engine::Ref<GoldItem> KeepCoin(engine::Runtime& runtime, const GameSceneLayout& layout,
+                               BattleTemplates& templates) {
+    auto coin = runtime.CreateTemplate(kCoinTemplate);
+    SpriteLook look = layout.Coin;
+    look.Position = {};
+    MakeSprite(*coin, look);
+    auto& item = coin->AddComponent<GoldItem>();
+    templates.Keep(std::move(coin));
+    return engine::Ref<GoldItem>(&item);
+}
+
+template <class Kind>
+Kind& MakeView(engine::Scene& scene, const char* name, const CameraLayout& layout,
+               SceneCameras& cameras) {
+    GameObject& object = scene.CreateObject(name);
+    object.GetTransform().SetPositionAndRotation(
+        layout.Position, engine::Quat::LookRotation(layout.LookAt - layout.Position));
+    auto& view = object.AddComponent<engine::VirtualCamera>();
+    view.SetPriority(layout.Priority);
+    view.SetFieldOfView(layout.FieldOfView);
+    auto& camera = object.AddComponent<Kind>();
+    cameras.Cameras.emplace_back(&camera);
+    return camera;
+}
+
+void BuildCameras(engine::Scene& scene, const GameSceneLayout& layout, SceneParts& parts) {
+    GameObject& main = scene.CreateObject("Main Camera");
+    main.GetTransform().SetPositionAndRotation(
+        layout.LobbyCam.Position,
+        engine::Quat::LookRotation(layout.LobbyCam.LookAt - layout.LobbyCam.Position));
+    auto& camera = main.AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    camera.SetFieldOfView(layout.LobbyCam.FieldOfView);
+    main.AddComponent<engine::CameraBrain>().SetDefaultBlend(kCameraBlendSeconds);
+
+    MakeView<LobbyCam>(scene, "LobbyCam", layout.LobbyCam, parts.cameras);
+    auto& battle = MakeView<BattleCam>(scene, "BattleCam", layout.BattleCam, parts.cameras);
+    parts.battleView = battle.GetComponent<engine::VirtualCamera>();
+    MakeView<TowerUiViewCam>(scene, "TowerUiViewCam", layout.TowerViewCam, parts.cameras);
+    MakeView<ChestCam>(scene, "ChestCam", layout.ChestCam, parts.cameras);
+}
+
+SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
+                        const GameSceneLayout& layout, const GameBalance& balance) {
+    SceneParts parts;
+    parts.templates = std::make_shared<BattleTemplates>(
+        runtime, balance.ModelType(),
+        UnitWiring::Links(engine::Ref<SoundManager>(SoundManager::Instance(runtime)),
+                          engine::Ref<FlyingText>(FlyingText::Instance(runtime))));
+    BattleTemplates& templates = *parts.templates;
+    KeepEnvironments(runtime, layout, *balance.Environment(), templates);
+
+    BuildCameras(scene, layout, parts);
+    const TowerBuilder towers(layout, KeepTrail(runtime, templates),
+                              KeepUnitSpawnEffect(runtime, templates));
+    parts.playerTower = towers.Build(scene, "PlayerTower", layout.PlayerTower);
+    parts.enemyTower = towers.Build(scene, "EnemyTower", layout.EnemyTower);
+
+    const BattleHudBuilder hudBuilder(
+        runtime, layout, [&templates](std::unique_ptr<GameObject> templ) -> GameObject& {
+            return templates.Keep(std::move(templ));
+        });
+    parts.hud = hudBuilder.Build(scene);
+    parts.playerTower.tower->SetHealthBar(parts.hud.playerTowerBar);
+    parts.enemyTower.tower->SetHealthBar(parts.hud.enemyTowerBar);
+
+    GameObject& players = scene.CreateObject("PlayersContainer");
+    parts.playersContainer = &players.AddComponent<PlayersContainer>();
+    parts.playersContainer->SetSpawnPoints(TransformOf(*parts.playerTower.spawnPoint),
+                                           TransformOf(*parts.enemyTower.spawnPoint));
+    parts.playersContainer->SetTowers(parts.playerTower.tower, parts.enemyTower.tower);
+    parts.playersContainer->SetGoldItem(KeepCoin(runtime, layout, templates));
+
+    GameObject& time = scene.CreateObject("BattleTime");
+    parts.timeController = &time.AddComponent<Brimholds::BusEventsTimeController>();
+    parts.speedController = &time.AddComponent<BattleSpeedController>();
+    parts.camShaker = &scene.CreateObject("CamShaker").AddComponent<CamShaker>();
+    parts.camShaker->SetCamera(parts.battleView);
+    parts.entryPoint = &scene.CreateObject("EntryPoint").AddComponent<EntryPoint>();
+    parts.entryPoint->SetCamShaker(parts.camShaker);
+    parts.quickBattle = &scene.CreateObject("QuickBattle").AddComponent<QuickBattle>();
+    return parts;
+}
+
+UnitsManager::UnitList SpecialConfigs(const GameSceneLayout& layout,
+                                      const engine::Resources& resources) {
+    UnitsManager::UnitList configs;
+    for (const std::string& name : layout.SpecialConfigs) {
+        configs.push_back(std::make_shared<UnitConfig>(resources.Load<UnitConfig>(name)));
+    }
+    return configs;
+}
+
+void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layout,
+            const engine::Resources& resources) {
+    auto balance = c.ResolveShared<GameBalance>();
+    auto eventBus = c.ResolveShared<GlobalGameEventBus>();
+    auto playerSave = c.ResolveShared<PlayerSave>();
+    auto round = c.ResolveShared<Utility::RoundDataManager>();
+    auto level = c.ResolveShared<Level>();
+    auto player = c.ResolveShared<Player>();
+    auto unitsManager = c.ResolveShared<UnitsManager>();
+
+    PlayersContainerLinks links;
+    links.Win = [level] { level->Win(); };
+    links.Lose = [level] { level->Lose(); };
+    links.AddGold = [round](std::int32_t amount) { round->AddGold(amount); };
+    parts.playersContainer->Construct(c.ResolveShared<EnemyAI>(), player, eventBus, nullptr,
+                                      parts.hud.healthBars, std::move(links));
+
+    DrawMechanic::SpinMachine::Dependencies machine;
+    machine.unitsManager = unitsManager;
+    machine.addGold = [round](std::int32_t amount) { round->AddGold(amount); };
+    machine.onUpdateGoldValue = &round->OnUpdateGoldValue();
+    machine.battleExpLevels = balance->BattleExpLevels();
+    machine.spawnUnit = [player](const UnitConfig& config, int count) {
+        player->SpawnUnit(config, count);
+    };
+    parts.hud.drawMachine->Init(parts.hud.drawMachineParts, std::move(machine));
+
+    parts.timeController->Inject(eventBus);
+    parts.speedController->Inject(balance, eventBus, playerSave);
+    parts.hud.speedButton->Construct(parts.speedController, parts.hud.speedLabel,
+                                     layout.SpeedSprites);
+    parts.entryPoint->Construct(balance, level, parts.playersContainer,
+                                c.ResolveShared<PlayerInput>());
+    parts.quickBattle->Construct({.balance = balance,
+                                  .playerSave = playerSave,
+                                  .eventBus = eventBus,
+                                  .level = level,
+                                  .unitsManager = unitsManager,
+                                  .specialConfigs = SpecialConfigs(layout, resources),
+                                  .drawMachineObject = parts.hud.drawMachineObject,
+                                  .drawMachine = parts.hud.drawMachine});
+}
+
+}  // namespace
+
+int GameScene::AddToBuild(engine::Runtime& runtime, engine::Container& project,
+                          engine::Resources resources) {
+    return runtime.Scenes().AddToBuild(
+        kSceneName, [&runtime, &project, resources = std::move(resources)](engine::Scene& scene) {
+            Build(scene, runtime, project, resources);
+        });
+}
+
+void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Container& project,
+                      const engine::Resources& resources) {
+    const auto layout = resources.Load<GameSceneLayout>(GameSceneLayout::kAssetName);
+    SceneParts parts = BuildObjects(scene, runtime, layout, project.Resolve<GameBalance>());
+    engine::Container& container =
+        scene.CreateObject("SceneContext").AddComponent<SceneContext>(project).Container();
+    LevelInstaller(runtime, resources, {.BaseCams = parts.cameras, .Templates = parts.templates})
+        .InstallBindings(container);
+    PlayersInstaller(runtime, parts.playersContainer).InstallBindings(container);
+    container.Build();
+    Inject(container, parts, layout, resources);
+}
+
+}  // namespace Vesk::Scenes
