@@ -26,6 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataPaths.h"
 #include "game/Scenes/GameSession.h"
+#include "game/Scenes/QuickBattle.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ int Run(const brimholds::CommandLine& options) {
 
     StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
     Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
-    session.LoadGameScene();
+    // Nobody can tap in a headless or screenshot run, so the launcher draws by itself there.
+    session.LoadGameScene().FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(
+        options.mode != brimholds::PresentMode::Window);
     engine::Application application(runtime, *presenter);
     const long frames = application.Run(options.FramesToRun());
 

@@ -1,9 +1,8 @@
-// The campaign played headless by the drawing policy (draw whenever the machine is free and the
-// battle gold covers the price), one battle after another from level 0, with the dynamic
-// difficulty following the results as in the game. Prints one line per battle: the level, the
-// result, its length in game time and the wall time it took. The run stops at the end of the
-// authored levels or after three losses in a row at one level. BM_FullBattle reports how many
-// seconds of game time a full battle simulates per wall-clock second.
+// The authored levels played headless by the launcher's drawing (draw whenever the machine is
+// free and the battle gold covers the price), each level from a fresh profile saved at that
+// level, over a few seeds. Prints one line per level: the wins out of the seeds, the mean battle
+// length in game time and the mean wall time per battle. BM_FullBattle reports how many seconds
+// of game time a full battle simulates per wall-clock second.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +16,7 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 20261227;
-constexpr int kLossesBeforeGivingUp = 3;
+constexpr int kSeedsPerLevel = 8;
 
 using Clock = std::chrono::steady_clock;
 
@@ -25,30 +24,35 @@ double WallSeconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+int LevelCount() {
+    BattleTesting::BattleRun run(kSeed);
+    return static_cast<int>(
+        run.Project().Resolve<Vesk::Brimholds::Data::GameBalance>().Levels().size());
+}
+
 void BM_Campaign(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     for (auto _ : state) {
-        BattleTesting::BattleRun run(kSeed);
-        const auto levels = static_cast<int>(
-            run.Project().Resolve<Vesk::Brimholds::Data::GameBalance>().Levels().size());
-        std::printf("%-6s %-7s %10s %10s\n", "level", "result", "game_s", "wall_ms");
-        int won = 0;
-        int lossesInARow = 0;
-        while (run.SavedLevel() < levels && lossesInARow < kLossesBeforeGivingUp) {
-            const Clock::time_point start = Clock::now();
-            const BattleTesting::BattleResult result = run.PlayBattle();
-            const char* outcome = !result.ended ? "timeout" : result.won ? "win" : "loss";
-            std::printf("%-6d %-7s %10.1f %10.1f\n", result.level, outcome, result.gameSeconds,
-                        WallSeconds(start) * 1000.0);
-            if (result.won) {
-                ++won;
-                lossesInARow = 0;
-            } else {
-                ++lossesInARow;
+        const int levels = LevelCount();
+        std::printf("%-6s %-6s %10s %10s\n", "level", "wins", "game_s", "wall_ms");
+        int levelsWonEverywhere = 0;
+        for (int level = 0; level < levels; ++level) {
+            int wins = 0;
+            double gameSeconds = 0.0;
+            double wallSeconds = 0.0;
+            for (int i = 0; i < kSeedsPerLevel; ++i) {
+                BattleTesting::BattleRun run(kSeed + static_cast<std::uint64_t>(i), level);
+                const Clock::time_point start = Clock::now();
+                const BattleTesting::BattleResult result = run.PlayBattle();
+                wallSeconds += WallSeconds(start);
+                gameSeconds += result.gameSeconds;
+                wins += result.ended && result.won ? 1 : 0;
             }
+            std::printf("%-6d %2d/%-3d %10.1f %10.1f\n", level, wins, kSeedsPerLevel,
+                        gameSeconds / kSeedsPerLevel, wallSeconds * 1000.0 / kSeedsPerLevel);
+            levelsWonEverywhere += wins == kSeedsPerLevel ? 1 : 0;
         }
-        state.counters["levels_won"] = won;
-        state.counters["last_level"] = run.SavedLevel();
+        state.counters["levels_always_won"] = levelsWonEverywhere;
     }
 }
 BENCHMARK(BM_Campaign)->Iterations(1)->Unit(benchmark::kSecond);

@@ -140,8 +140,8 @@ DrawMechanic::Cell& BattleHudBuilder::BuildReel(engine::GameObject& frame, int i
 
     DrawMechanic::Cell::Parts parts;
     parts.imageLight = &AddImage(MakeStretched(reel, "Light"), "UI/Light", kLightColour);
-    // Slots enter at the top and leave at the bottom, one slot height apart.
-    const float halfRun = 0.5f * static_cast<float>(layout.Slots - 1) * layout.SlotSize.y;
+    // Slots enter at the top and leave at the bottom; spinning, they lie one pitch apart.
+    const float halfRun = 0.5f * static_cast<float>(layout.Slots) * layout.SlotPitch;
     const auto border = [&reel](const char* name, float y) -> engine::RectTransform& {
         engine::GameObject& node = reel.CreateChild(name);
         engine::RectTransform& rect = engine::RectTransform::Ensure(node);

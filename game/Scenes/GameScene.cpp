@@ -257,6 +257,7 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
                                   .playerSave = playerSave,
                                   .eventBus = eventBus,
                                   .level = level,
+                                  .roundManager = round,
                                   .unitsManager = unitsManager,
                                   .specialConfigs = SpecialConfigs(layout, resources),
                                   .drawMachineObject = parts.hud.drawMachineObject,

@@ -61,6 +61,7 @@ DrawMachineLayout DrawMachineLayout::FromJson(const engine::JsonReader& reader) 
     layout.ReelSize = RequiredVec2(reader, "ReelSize");
     layout.ReelSpacing = reader.Required<float>("ReelSpacing", 0.0f, 10000.0f);
     layout.SlotSize = RequiredVec2(reader, "SlotSize");
+    layout.SlotPitch = reader.Required<float>("SlotPitch", 1.0f, 10000.0f);
     layout.SpeedMove = reader.Required<float>("SpeedMove", 1.0f, 100000.0f);
     layout.TotalTime = reader.Required<float>("TotalTime", 0.01f, 60.0f);
     layout.TimeResult = reader.Required<float>("TimeResult", 0.0f, 60.0f);

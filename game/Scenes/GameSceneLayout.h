@@ -66,6 +66,8 @@ struct DrawMachineLayout {
     engine::Vec2 ReelSize;
     float ReelSpacing = 0.0f;
     engine::Vec2 SlotSize;
+    // The distance between neighbouring slots along the reel while it spins.
+    float SlotPitch = 0.0f;
     float SpeedMove = 0.0f;
     float TotalTime = 0.0f;
     float TimeResult = 1.0f;

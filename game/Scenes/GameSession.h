@@ -22,6 +22,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     [[nodiscard]] engine::Container& Project() { return *_project; }
+    // Null before LoadGameScene.
+    [[nodiscard]] engine::Scene* GameScene() const { return _gameScene; }
     // The loaded game scene's container; null before LoadGameScene.
     [[nodiscard]] engine::Container* SceneContainer() const;
 

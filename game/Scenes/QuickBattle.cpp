@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
 #include "game/Level/Level.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -16,6 +17,18 @@ void QuickBattle::Construct(Dependencies dependencies) {
 
 void QuickBattle::Start() {
     Begin();
+}
+
+void QuickBattle::Update() {
+    DrawMechanic::SpinMachine* machine = _deps.drawMachine.Get();
+    if (!_autoDraw || machine == nullptr || !machine->IsActiveAndEnabled() ||
+        machine->IsSpinning() || !_deps.roundManager->IsRoundRunning()) {
+        return;
+    }
+    if (_deps.roundManager->CurrentRound().Gold >= machine->CurrentPrice()) {
+        machine->Draw();
+        ++_autoDraws;
+    }
 }
 
 void QuickBattle::OnDestroy() {
@@ -47,6 +60,7 @@ void QuickBattle::Begin() {
         machine->SetActive(true);
     }
     ++_battlesStarted;
+    _autoDraws = 0;
 }
 
 void QuickBattle::OnRoundEnded(GameEvent, const std::any&) {

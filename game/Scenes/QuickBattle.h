@@ -2,7 +2,9 @@
 // TEMPORARY: stands in for the lobby and the unit-pick panel until the screen flow exists; the
 // screen-flow work replaces it. Once the scene has started it picks the first unlocked unit types
 // (as many as a battle needs) plus the reels' special entries, prepares and starts a battle and
-// shows the draw machine; a few seconds after each round ends it starts the next one.
+// shows the draw machine; a few seconds after each round ends it starts the next one. For runs
+// that nobody watches it can also draw by itself whenever the machine is free and the battle gold
+// covers the price.
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -19,6 +21,9 @@
 namespace Vesk {
 class GlobalGameEventBus;
 class Level;
+namespace Utility {
+class RoundDataManager;
+}  // namespace Utility
 namespace Brimholds::Data {
 class GameBalance;
 class PlayerSave;
@@ -37,6 +42,7 @@ public:
         std::shared_ptr<const Brimholds::Data::PlayerSave> playerSave;
         std::shared_ptr<GlobalGameEventBus> eventBus;
         std::shared_ptr<Level> level;
+        std::shared_ptr<const Utility::RoundDataManager> roundManager;
         std::shared_ptr<UnitsManager> unitsManager;
         UnitsManager::UnitList specialConfigs;
         engine::Ref<engine::GameObject> drawMachineObject;
@@ -51,13 +57,17 @@ public:
     // Queries.
     [[nodiscard]] DrawMechanic::SpinMachine* DrawMachine() const { return _deps.drawMachine.Get(); }
     [[nodiscard]] int BattlesStarted() const { return _battlesStarted; }
+    // Draws pressed by the launcher itself since the last battle started.
+    [[nodiscard]] int AutoDraws() const { return _autoDraws; }
 
     // Commands.
     // Picks the units and starts a battle at the saved level.
     void Begin();
+    void SetAutoDraw(bool autoDraw) { _autoDraw = autoDraw; }
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -66,6 +76,8 @@ private:
 
     Dependencies _deps;
     int _battlesStarted = 0;
+    bool _autoDraw = false;
+    int _autoDraws = 0;
 };
 
 }  // namespace Vesk::Scenes

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene running headless with a fixed frame and seed over a fresh data folder,
-// and a simple player: draw whenever the machine is free and the battle gold covers the price.
+// played by the launcher's own drawing: whenever the machine is free and the battle gold covers
+// the price.
 // Also used by the campaign benchmark, so it needs no test framework.
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "engine/testing/HeadlessApp.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
-#include "game/DrawMachine/SpinMachine.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/GameSession.h"
 #include "game/Scenes/QuickBattle.h"
@@ -61,10 +61,15 @@ private:
 
 class BattleRun {
 public:
-    explicit BattleRun(std::uint64_t seed, double frame = kBattleFrame) : _app(frame, seed) {
+    // A fresh profile at the given saved level.
+    explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame)
+        : _app(frame, seed) {
         Vesk::PoolManager::ClearPool();
         _runtime.Local<engine::AudioSystem>().LoadAssets(_resources);
         _session.emplace(_runtime, _resources, _folder.Path());
+        if (level != 0) {
+            Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().SetCurrentLevel(level);
+        }
         _session->LoadGameScene();
         Project().Resolve<Vesk::GlobalGameEventBus>().SubscribeTo(
             Vesk::GameEvent::RoundEnded, engine::ListenerKey(this, 1),
@@ -72,6 +77,7 @@ public:
                 _ended = true;
                 _won = std::any_cast<bool>(isWin);
             });
+        _session->GameScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(true);
         // The scene goes live and its first battle starts.
         _app.Step();
     }
@@ -91,22 +97,14 @@ public:
     }
     [[nodiscard]] double GameTime() const { return _runtime.GetTime().TimeSinceStart(); }
 
-    // Plays the battle under way to its end with the drawing policy, then waits for the next
-    // one to start.
+    // Plays the battle under way to its end, then waits for the next one to start.
     BattleResult PlayBattle(double timeout = kBattleTimeout) {
         BattleResult result;
         result.level = SavedLevel();
         _ended = false;
         const double start = GameTime();
-        auto& round = Project().Resolve<Vesk::Utility::RoundDataManager>();
-        Vesk::DrawMechanic::SpinMachine& machine = *Find()->DrawMachine();
-        while (!_ended && GameTime() - start < timeout) {
-            if (!machine.IsSpinning() && round.CurrentRound().Gold >= machine.CurrentPrice()) {
-                machine.Draw();
-                ++result.draws;
-            }
-            _app.Step();
-        }
+        _app.RunUntil([this] { return _ended; }, timeout);
+        result.draws = Find()->AutoDraws();
         result.ended = _ended;
         result.won = _won;
         result.gameSeconds = GameTime() - start;
