@@ -42,12 +42,10 @@ LevelInstaller::LevelInstaller(engine::Runtime& runtime, engine::Resources resou
 
 void LevelInstaller::InstallBindings(Container& container) const {
     DynamicDiff::Create(*_runtime);
-    container
-        .BindSingleton<CamController>([](Container& c) {
-            return std::make_shared<CamController>(c.Resolve<SceneCameras>().Cameras,
-                                                   c.ResolveShared<GlobalGameEventBus>());
-        })
-        .As<IWatcher>();
+    container.BindSingleton<IWatcher>([](Container& c) {
+        return std::make_shared<CamController>(c.Resolve<SceneCameras>().Cameras,
+                                               c.ResolveShared<GlobalGameEventBus>());
+    });
     container.BindSingleton<UnitsManager>([](Container& c) {
         return std::make_shared<UnitsManager>(c.Resolve<GameBalance>(), c.Resolve<PlayerSave>());
     });

@@ -159,12 +159,13 @@ void ProjectInstaller::BindServices(Container& container) const {
                           .Analytics = c.ResolveShared<Analytics::IAnalytics>()});
     });
     container.BindSingleton<GlobalGameEventBus>();
-    container
-        .BindSingleton<Analytics::LogAnalytics>([file = _references.AnalyticsFile](Container&) {
-            return file ? std::make_shared<Analytics::LogAnalytics>(*file)
-                        : std::make_shared<Analytics::LogAnalytics>();
-        })
-        .As<Analytics::IAnalytics>();
+    container.BindSingleton<Analytics::IAnalytics>(
+        [file = _references.AnalyticsFile](Container&) -> std::shared_ptr<Analytics::IAnalytics> {
+            if (file) {
+                return std::make_shared<Analytics::LogAnalytics>(*file);
+            }
+            return std::make_shared<Analytics::LogAnalytics>();
+        });
 
     container.BindSingleton<SkillCostGetter>([](Container& c) {
         return std::make_shared<SkillCostGetter>(c.ResolveShared<SkillBuyConfig>());

@@ -24,6 +24,8 @@ TEST(WholeBattleTest, TheFirstLevelIsWonThroughDrawsAlone) {
     EXPECT_TRUE(result.won);
     EXPECT_GT(result.draws, 1);
     EXPECT_EQ(run.SavedLevel(), 1);
+    // The next battle follows at the level just reached.
+    EXPECT_EQ(run.Scene().Resolve<Vesk::EnemyAI>().CurrentLevelIndex(), 1);
 }
 
 TEST(WholeBattleTest, TheSameSeedPlaysTheSameBattle) {
