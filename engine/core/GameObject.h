@@ -19,6 +19,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] bool IsDestroyRequested() const { return _destroyRequested; }
     [[nodiscard]] Transform& GetTransform() { return _transform; }
     [[nodiscard]] const Transform& GetTransform() const { return _transform; }
+    // A weak handle to the transform: null once this object is deleted.
+    [[nodiscard]] Ref<Transform> TransformRef() { return Ref<Transform>(&_transform, Handle()); }
     [[nodiscard]] Runtime& GetRuntime() const { return *_runtime; }
     [[nodiscard]] Scene* GetScene() const { return _scene; }
     [[nodiscard]] GameObject* Parent() const { return _parent; }

@@ -54,13 +54,16 @@ engine::Vec2 RequiredVec2(const engine::JsonReader& reader, std::string_view key
     return {values[0].As<float>(), values[1].As<float>()};
 }
 
-engine::Vec3 RequiredVec3(const engine::JsonReader& reader, std::string_view key) {
-    const engine::JsonReader field = reader.Child(key);
-    const std::vector<engine::JsonReader> values = field.Elements();
+engine::Vec3 ReadVec3(const engine::JsonReader& reader) {
+    const std::vector<engine::JsonReader> values = reader.Elements();
     if (values.size() != 3) {
-        field.Fail(fmt::format("expected [x, y, z], found {} values", values.size()));
+        reader.Fail(fmt::format("expected [x, y, z], found {} values", values.size()));
     }
     return {values[0].As<float>(), values[1].As<float>(), values[2].As<float>()};
+}
+
+engine::Vec3 RequiredVec3(const engine::JsonReader& reader, std::string_view key) {
+    return ReadVec3(reader.Child(key));
 }
 
 engine::AnimationCurve RequiredCurve(const engine::JsonReader& reader, std::string_view key) {

@@ -62,6 +62,7 @@ template <Utility::DeclaredEnum E>
 // [x, y].
 [[nodiscard]] engine::Vec2 RequiredVec2(const engine::JsonReader& reader, std::string_view key);
 // [x, y, z].
+[[nodiscard]] engine::Vec3 ReadVec3(const engine::JsonReader& reader);
 [[nodiscard]] engine::Vec3 RequiredVec3(const engine::JsonReader& reader, std::string_view key);
 
 // Keys {"Time", "Value", optional "InTangent", "OutTangent"}, at least two, in time order.

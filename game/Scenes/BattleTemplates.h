@@ -32,13 +32,14 @@ public:
     // without a template.
     [[nodiscard]] const Unit& UnitOf(const UnitConfig& config);
 
+    // The one-shot effect template of the id, made on first use.
+    [[nodiscard]] engine::Ref<engine::GameObject> Effect(const std::string& id);
     // Keeps a detached template under its name for the templates' life.
     engine::GameObject& Keep(std::unique_ptr<engine::GameObject> templ);
     // A kept template. Throws std::invalid_argument naming an unknown one.
     [[nodiscard]] const engine::GameObject& Template(const std::string& name) const;
 
 private:
-    [[nodiscard]] engine::Ref<engine::GameObject> Effect(const std::string& id);
     [[nodiscard]] engine::Ref<engine::GameObject> Bullet(const BulletTemplate& bullet);
 
     engine::Runtime& _runtime;

@@ -2,8 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/BusEventHandlers/BusEventsTimeController.h"
@@ -31,6 +29,7 @@
 #include "game/Scenes/QuickBattle.h"
 #include "game/Scenes/SceneContext.h"
 #include "game/Scenes/TowerBuilder.h"
+#include "game/Scenes/WorldSprites.h"
 #include "game/SoundManager/SoundManager.h"
 #include "game/Tower/SpawnTrail.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
@@ -38,7 +37,6 @@
 #include "game/Unit/UnitsManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/Vfx/FlyingText.h"
-#include "game/Vfx/ParticleController.h"
 
 #include <memory>
 #include <string>
@@ -54,10 +52,9 @@ using engine::GameObject;
 
 constexpr const char* kCoinTemplate = "GoldCoin";
 constexpr const char* kTrailTemplate = "SpawnTrail";
-constexpr const char* kUnitSpawnTemplate = "Fx/UnitSpawn";
+constexpr const char* kUnitSpawnEffect = "Fx/UnitSpawn";
 constexpr float kTrailWidth = 0.3f;
 constexpr float kTrailLifetime = 0.4f;
-constexpr float kUnitSpawnDuration = 0.4f;
 constexpr float kCameraBlendSeconds = 0.5f;
 
 // The objects the builder made that the wiring step hands their dependencies.
@@ -76,25 +73,6 @@ struct SceneParts {
     QuickBattle* quickBattle = nullptr;
 };
 
-engine::Ref<engine::Transform> TransformOf(GameObject& object) {
-    return engine::Ref<engine::Transform>(&object.GetTransform(), object.Handle());
-}
-
-GameObject& MakeSprite(GameObject& parent, const SpriteLook& look) {
-    GameObject& object = parent.CreateChild(look.Sprite);
-    object.GetTransform().SetLocalPosition(look.Position);
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(look.Sprite, look.Colour, look.Size);
-    sprite.SetSortingOrder(look.SortingOrder);
-    if (look.Flat) {
-        object.GetTransform().SetLocalRotation(engine::Quat::Euler({90.0f, 0.0f, 0.0f}));
-    } else {
-        sprite.SetBillboard(true);
-        // Stands on its position rather than being centred on it.
-        sprite.SetPivot({0.5f, 0.0f});
-    }
-    return object;
-}
-
 // One template per environment name, each the same battlefield: the field looks alike in every
 // era.
 void KeepEnvironments(engine::Runtime& runtime, const GameSceneLayout& layout,
@@ -102,7 +80,7 @@ void KeepEnvironments(engine::Runtime& runtime, const GameSceneLayout& layout,
     for (const std::string& name : environments.Environments()) {
         auto environment = runtime.CreateTemplate(name);
         for (const SpriteLook& look : layout.Field) {
-            MakeSprite(*environment, look);
+            MakeSprite(*environment, look.Sprite, look);
         }
         environment->AddComponent<Brimholds::EnvironmentSwitcher>();
         templates.Keep(std::move(environment));
@@ -120,19 +98,12 @@ engine::Ref<SpawnTrail> KeepTrail(engine::Runtime& runtime, BattleTemplates& tem
     return engine::Ref<SpawnTrail>(&spawnTrail);
 }
 
-engine::Ref<GameObject> KeepUnitSpawnEffect(engine::Runtime& runtime, BattleTemplates& templates) {
-    auto effect = runtime.CreateTemplate(kUnitSpawnTemplate);
-    effect->AddComponent<engine::ParticleSystem>().SetDuration(kUnitSpawnDuration);
-    effect->AddComponent<ParticleController>();
-    return engine::Ref<GameObject>(&templates.Keep(std::move(effect)));
-}
-
 engine::Ref<GoldItem> KeepCoin(engine::Runtime& runtime, const GameSceneLayout& layout,
                                BattleTemplates& templates) {
     auto coin = runtime.CreateTemplate(kCoinTemplate);
     SpriteLook look = layout.Coin;
     look.Position = {};
-    MakeSprite(*coin, look);
+    MakeSprite(*coin, look.Sprite, look);
     auto& item = coin->AddComponent<GoldItem>();
     templates.Keep(std::move(coin));
     return engine::Ref<GoldItem>(&item);
@@ -181,7 +152,7 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
 
     BuildCameras(scene, layout, parts);
     const TowerBuilder towers(layout, KeepTrail(runtime, templates),
-                              KeepUnitSpawnEffect(runtime, templates));
+                              templates.Effect(kUnitSpawnEffect));
     parts.playerTower = towers.Build(scene, "PlayerTower", layout.PlayerTower);
     parts.enemyTower = towers.Build(scene, "EnemyTower", layout.EnemyTower);
 
@@ -195,8 +166,8 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
 
     GameObject& players = scene.CreateObject("PlayersContainer");
     parts.playersContainer = &players.AddComponent<PlayersContainer>();
-    parts.playersContainer->SetSpawnPoints(TransformOf(*parts.playerTower.spawnPoint),
-                                           TransformOf(*parts.enemyTower.spawnPoint));
+    parts.playersContainer->SetSpawnPoints(parts.playerTower.spawnPoint->TransformRef(),
+                                           parts.enemyTower.spawnPoint->TransformRef());
     parts.playersContainer->SetTowers(parts.playerTower.tower, parts.enemyTower.tower);
     parts.playersContainer->SetGoldItem(KeepCoin(runtime, layout, templates));
 

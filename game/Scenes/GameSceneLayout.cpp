@@ -80,11 +80,7 @@ GameSceneLayout GameSceneLayout::FromJson(const engine::JsonReader& reader) {
     layout.EnemyTower = reader.Required<TowerLayout>("EnemyTower");
     layout.AttackTarget = RequiredVec3(reader, "AttackTarget");
     for (const engine::JsonReader& point : reader.Array("SpawnPoints")) {
-        const std::vector<float> xyz = point.As<std::vector<float>>();
-        if (xyz.size() != 3) {
-            point.Fail("expected [x, y, z]");
-        }
-        layout.SpawnPoints.push_back({xyz[0], xyz[1], xyz[2]});
+        layout.SpawnPoints.push_back(Brimholds::Data::ReadVec3(point));
     }
     if (layout.SpawnPoints.empty()) {
         reader.Child("SpawnPoints").Fail("expected at least one spawn point");

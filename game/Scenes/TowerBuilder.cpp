@@ -1,10 +1,10 @@
 #include "game/Scenes/TowerBuilder.h"
 
 #include "engine/math/Vector.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/Buff/EBuff.h"
 #include "game/Buff/RecoveryTowerBuff.h"
 #include "game/Buff/TowerBuffReceiver.h"
+#include "game/Scenes/WorldSprites.h"
 #include "game/Tower/TowerSfx.h"
 #include "game/Tower/TowerVfx.h"
 #include "game/Tower/TowerViewer.h"
@@ -17,21 +17,6 @@ namespace Vesk::Scenes {
 namespace {
 
 constexpr const char* kExplosionClip = "TowerDestroyed";
-
-engine::Ref<engine::Transform> TransformOf(engine::GameObject& object) {
-    return engine::Ref<engine::Transform>(&object.GetTransform(), object.Handle());
-}
-
-engine::GameObject& MakeLook(engine::GameObject& parent, const char* name,
-                             const std::string& sprite, engine::Vec2 size) {
-    engine::GameObject& look = parent.CreateChild(name);
-    auto& renderer =
-        look.AddComponent<engine::SpriteRenderer>(sprite, engine::Colour::White(), size);
-    renderer.SetBillboard(true);
-    // Stands on its position rather than being centred on it.
-    renderer.SetPivot({0.5f, 0.0f});
-    return look;
-}
 
 TowerLinks BuffLinks() {
     TowerLinks links;
@@ -71,23 +56,25 @@ BuiltTower TowerBuilder::Build(engine::Scene& scene, const std::string& name,
         pointName.append(std::to_string(i));
         engine::GameObject& point = root.CreateChild(pointName);
         point.GetTransform().SetLocalPosition(_layout.SpawnPoints[i]);
-        spawnPoints.push_back(TransformOf(point));
+        spawnPoints.push_back(point.TransformRef());
     }
     engine::GameObject& trailStart = root.CreateChild("TrailStart");
     trailStart.GetTransform().SetLocalPosition(_layout.TrailStart);
 
     engine::GameObject& lookRoot = root.CreateChild("Look");
-    engine::GameObject& intact = MakeLook(lookRoot, "Intact", tower.Sprite, tower.Size);
-    engine::GameObject& ruin = MakeLook(lookRoot, "Ruin", tower.RuinSprite, tower.Size);
+    engine::GameObject& intact = MakeSprite(
+        lookRoot, "Intact", {.Sprite = tower.Sprite, .Position = {}, .Size = tower.Size});
+    engine::GameObject& ruin = MakeSprite(
+        lookRoot, "Ruin", {.Sprite = tower.RuinSprite, .Position = {}, .Size = tower.Size});
     auto& viewer = lookRoot.AddComponent<TowerViewer>();
     viewer.SetTowerViewes(
         {engine::Ref<engine::GameObject>(&intact), engine::Ref<engine::GameObject>(&ruin)});
 
     auto& mainTower = root.AddComponent<MainTower>();
     mainTower.SetTowerViews({engine::Ref<TowerViewer>(&viewer)});
-    mainTower.SetAttackTarget(TransformOf(aim));
+    mainTower.SetAttackTarget(aim.TransformRef());
     mainTower.SetSpawnPoints(std::move(spawnPoints));
-    mainTower.SetSpawnPointForTrail(TransformOf(trailStart));
+    mainTower.SetSpawnPointForTrail(trailStart.TransformRef());
     mainTower.SetSpawnTrail(_spawnTrail);
     mainTower.SetLinks(BuffLinks());
     root.AddComponent<TowerSfx>().SetExplosion(kExplosionClip);

@@ -16,8 +16,7 @@ void TargetingLinks::AddTo(UnitLinks& links) {
 }
 
 std::shared_ptr<TargetDetector> TargetingLinks::CreateDetector(Unit& unit) {
-    return std::make_shared<TargetDetector>(
-        engine::Ref<engine::Transform>(&unit.GetTransform(), unit.Handle()));
+    return std::make_shared<TargetDetector>(unit.GetGameObject().TransformRef());
 }
 
 void TargetingLinks::SetTowers(TargetDetector& detector, const engine::Ref<ITargetable>& enemyTower,

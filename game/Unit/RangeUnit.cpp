@@ -12,8 +12,7 @@ void RangeUnit::OnCloned(const engine::CloneMap& map) {
 ComponentContainer RangeUnit::BuildContainer() {
     ComponentContainer container = Unit::BuildContainer();
     if (engine::GameObject* spawn = _bulletSpawn.Get()) {
-        container.BulletSpawn =
-            engine::Ref<engine::Transform>(&spawn->GetTransform(), spawn->Handle());
+        container.BulletSpawn = spawn->TransformRef();
     }
     return container;
 }

@@ -27,8 +27,7 @@ constexpr double kDeathSoundDelayMs = 100.0;
 
 engine::Ref<engine::Transform> TransformOf(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* node = object.Get();
-    return node != nullptr ? engine::Ref<engine::Transform>(&node->GetTransform(), node->Handle())
-                           : engine::Ref<engine::Transform>();
+    return node != nullptr ? node->TransformRef() : engine::Ref<engine::Transform>();
 }
 
 // Fire-and-forget routine of the death; ends early when its token is cancelled.
@@ -265,8 +264,7 @@ ComponentContainer Unit::BuildContainer() {
     container.Mover = Mover();
     container.Health = Health();
     container.BuffReceiver = BuffReceiver();
-    container.TransformUnit =
-        engine::Ref<engine::Transform>(&GetTransform(), GetGameObject().Handle());
+    container.TransformUnit = GetGameObject().TransformRef();
     container.SpawnHealthbarTransform = SpawnHealthBar();
     container.SizeHealthbar = {_design.SizeHealthBar.x, _design.SizeHealthBar.y, 0.0f};
     return container;

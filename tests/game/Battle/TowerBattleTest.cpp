@@ -52,9 +52,8 @@ protected:
             {engine::Ref<engine::GameObject>(&intact), engine::Ref<engine::GameObject>(&ruin)});
         auto& tower = root.AddComponent<Vesk::MainTower>();
         tower.SetTowerViews({engine::Ref<Vesk::TowerViewer>(&viewer)});
-        tower.SetAttackTarget(engine::Ref<engine::Transform>(&aim.GetTransform(), aim.Handle()));
-        tower.SetSpawnPoints(
-            {engine::Ref<engine::Transform>(&spawn.GetTransform(), spawn.Handle())});
+        tower.SetAttackTarget(aim.TransformRef());
+        tower.SetSpawnPoints({spawn.TransformRef()});
         Vesk::TowerLinks links;
         links.CreateBuffReceiver = [](Vesk::BaseTower&) {
             return std::make_unique<Vesk::TowerBuffReceiver>();

@@ -113,7 +113,7 @@ protected:
         return unit.AddComponent<FakeHealth>(health);
     }
     static engine::Ref<engine::Transform> TargetOf(FakeHealth& unit) {
-        return engine::Ref<engine::Transform>(&unit.GetTransform(), unit.GetGameObject().Handle());
+        return unit.GetGameObject().TransformRef();
     }
     Vesk::HealthBar& Spawn(FakeHealth& unit, engine::Colour colour = Vesk::HealthBar::kGreenColor) {
         return container->SpawnHealthBar(TargetOf(unit), unit.AsRef(), kBarSize, colour, false);

@@ -156,9 +156,8 @@ TEST_F(HealthBarsContainerTest, ABarWhoseTargetIsGoneIsReleasedAndStillReportsAf
 TEST_F(HealthBarsContainerTest, ALostTargetReleasesTheBarThatRaisedItNotAnotherOnTheSameHealth) {
     FakeHealth& unit = MakeUnit("Unit");
     engine::GameObject& anchor = scene->CreateObject("Anchor");
-    HealthBar& first = container->SpawnHealthBar(
-        engine::Ref<engine::Transform>(&anchor.GetTransform(), anchor.Handle()), unit.AsRef(),
-        kBarSize, HealthBar::kGreenColor, false);
+    HealthBar& first = container->SpawnHealthBar(anchor.TransformRef(), unit.AsRef(), kBarSize,
+                                                 HealthBar::kGreenColor, false);
     HealthBar& second = Spawn(unit);
 
     anchor.Destroy();

@@ -64,7 +64,7 @@ TEST_F(EntryPointTest, SceneStartSetsTheBattlefieldUpAndMakesTheFirstRoundReady)
     playerSpawn.GetTransform().SetPosition({0.0f, 0.0f, -20.0f});
     engine::GameObject& enemySpawn = _scene->CreateObject("EnemySpawnPoint");
     enemySpawn.GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
-    _container->SetSpawnPoints(TransformRef(playerSpawn), TransformRef(enemySpawn));
+    _container->SetSpawnPoints(playerSpawn.TransformRef(), enemySpawn.TransformRef());
     auto& camera = _scene->CreateObject("BattleCam").AddComponent<engine::VirtualCamera>();
     auto& shaker = _scene->CreateObject("CamShaker").AddComponent<Vesk::CamShaker>();
     shaker.SetCamera(engine::Ref<engine::VirtualCamera>(camera));

@@ -105,8 +105,7 @@ protected:
         _enemyTower = &_scene->CreateObject("EnemyTower").AddComponent<FakeTower>();
         _playerTower = &_scene->CreateObject("PlayerTower").AddComponent<FakeTower>();
         _self = &_scene->CreateObject("Self");
-        _detector = std::make_unique<Vesk::TargetDetector>(
-            engine::Ref<engine::Transform>(&_self->GetTransform(), _self->Handle()));
+        _detector = std::make_unique<Vesk::TargetDetector>(_self->TransformRef());
         _detector->SetTower(TargetOf(*_enemyTower), TargetOf(*_playerTower));
     }
     ~TargetingFixture() override { Vesk::PoolManager::ClearPool(); }

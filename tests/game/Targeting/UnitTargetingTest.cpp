@@ -33,8 +33,7 @@ protected:
     Vesk::UnitLinks Links() {
         Vesk::UnitLinks links;
         links.CreateDetector = [](Vesk::Unit& unit) {
-            return std::make_shared<Vesk::TargetDetector>(
-                engine::Ref<engine::Transform>(&unit.GetTransform(), unit.Handle()));
+            return std::make_shared<Vesk::TargetDetector>(unit.GetGameObject().TransformRef());
         };
         links.SetTowers = [](Vesk::TargetDetector& detector,
                              const engine::Ref<Vesk::ITargetable>& enemyTower,

@@ -143,7 +143,7 @@ protected:
             engine::GameObject& point = root.CreateChild("SpawnPoint" + std::to_string(i));
             point.GetTransform().SetLocalPosition(
                 {-2.0f + 2.0f * static_cast<float>(i), 0.0f, 3.0f});
-            spawnPoints.push_back(TransformRef(point));
+            spawnPoints.push_back(point.TransformRef());
             parts.spawnPositions.push_back(point.GetTransform().Position());
         }
         engine::GameObject& trailStart = root.CreateChild("TrailStart");
@@ -157,9 +157,9 @@ protected:
 
         parts.tower = &root.AddComponent<Vesk::MainTower>();
         parts.tower->SetTowerViews({engine::Ref<Vesk::TowerViewer>(parts.viewer)});
-        parts.tower->SetAttackTarget(TransformRef(aim));
+        parts.tower->SetAttackTarget(aim.TransformRef());
         parts.tower->SetSpawnPoints(std::move(spawnPoints));
-        parts.tower->SetSpawnPointForTrail(TransformRef(trailStart));
+        parts.tower->SetSpawnPointForTrail(trailStart.TransformRef());
         parts.tower->SetSpawnTrail(
             engine::Ref<Vesk::SpawnTrail>(_trailTemplate->GetComponent<Vesk::SpawnTrail>()));
         parts.tower->SetLinks(Links());
@@ -178,10 +178,6 @@ protected:
                                                              value, nullptr, transform);
         };
         return links;
-    }
-
-    static engine::Ref<engine::Transform> TransformRef(engine::GameObject& object) {
-        return engine::Ref<engine::Transform>(&object.GetTransform(), object.Handle());
     }
 
     static void Record(Vesk::MainTower& tower, TowerEvents& events) {

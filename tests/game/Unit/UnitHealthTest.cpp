@@ -91,10 +91,9 @@ TEST_F(UnitDamageHandlerTest, HealthPercentageIsClampedIntoZeroToOne) {
         UnitHealth health(properties);
         health.Reduce(c.initial - c.current);
         engine::GameObject& owner = _runtime.Scenes().GetActiveScene()->CreateObject("Owner");
-        Vesk::UnitDamageHandler handler(
-            engine::Ref<UnitProperties>(&properties, owner.Handle()),
-            engine::Ref<engine::Transform>(&owner.GetTransform(), owner.Handle()),
-            engine::Ref<Vesk::IHealth>(&health, owner.Handle()));
+        Vesk::UnitDamageHandler handler(engine::Ref<UnitProperties>(&properties, owner.Handle()),
+                                        owner.TransformRef(),
+                                        engine::Ref<Vesk::IHealth>(&health, owner.Handle()));
         EXPECT_FLOAT_EQ(handler.HealthPercentage(), c.expected) << c.current << " of " << c.initial;
     }
 }

@@ -63,7 +63,7 @@ TEST_F(ArrowRainTest, AnArrowFollowsItsMovingTargetAndReturnsToThePoolOnArrival)
     engine::GameObject& target = _runtime.Scenes().GetActiveScene()->CreateObject("Target");
     target.GetTransform().SetPosition(Vec3{10, 0, 0});
     ArrowRainMove& arrow = PoolManager::GetPool(*_arrow->GetComponent<ArrowRainMove>(), Vec3{});
-    arrow.Setup(Ref<engine::Transform>(&target.GetTransform(), target.Handle()));
+    arrow.Setup(target.TransformRef());
     _app.RunFor(0.5);
     target.GetTransform().SetPosition(Vec3{20, 0, 5});
     _app.RunFor(0.625);
