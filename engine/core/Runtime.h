@@ -14,6 +14,7 @@
 
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/Scheduler.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] TweenManager& Tweens() { return _tweens; }
     [[nodiscard]] MainThreadDispatcher& Dispatcher() { return _dispatcher; }
     [[nodiscard]] Screen& GetScreen() { return _screen; }
+    [[nodiscard]] const Screen& GetScreen() const { return _screen; }
+    // The application's focus and pause, as the presenter reports them.
+    [[nodiscard]] AppLifecycle& Lifecycle() { return _lifecycle; }
     // This frame's raw input; the presenter pushes before RunFrame, cleared when the frame ends.
     [[nodiscard]] InputEvents& Input() { return _input; }
     // Raised first in each frame, before the clocks advance: input actions are updated here.
@@ -85,6 +89,7 @@ private:
     TweenManager _tweens{_time};
     MainThreadDispatcher _dispatcher;
     Screen _screen;
+    AppLifecycle _lifecycle;
     InputEvents _input;
     Event<> _frameStarted;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;

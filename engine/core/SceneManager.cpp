@@ -27,6 +27,15 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const {
     return nullptr;
 }
 
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+    for (const auto& scene : _scenes) {
+        if (scene.get() != _persistent && scene->BuildIndex() == buildIndex) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
 Scene& SceneManager::PersistentScene() {
     if (_persistent == nullptr) {
         _scenes.push_back(std::make_unique<Scene>(*_runtime, kPersistentSceneName, -1));
@@ -85,9 +94,10 @@ void SceneManager::Tick() {
     // Loads finish in request order; an activation held earlier blocks the ones behind it.
     while (!_loads.empty()) {
         PendingLoad& load = _loads.front();
-        load.frames = std::min(load.frames + 1, kLoadFrames);
-        load.operation->_progress = kHeldProgress * static_cast<float>(load.frames) / kLoadFrames;
-        if (load.frames < kLoadFrames || !load.operation->_allowActivation) {
+        load.frames = std::min(load.frames + 1, _loadFrames);
+        load.operation->_progress =
+            kHeldProgress * static_cast<float>(load.frames) / static_cast<float>(_loadFrames);
+        if (load.frames < _loadFrames || !load.operation->_allowActivation) {
             break;
         }
         PendingLoad done = std::move(load);

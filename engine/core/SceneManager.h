@@ -37,7 +37,7 @@ private:
 class SceneManager {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
-    static constexpr int kLoadFrames = 3;
+    static constexpr int kDefaultLoadFrames = 3;
     static constexpr float kHeldProgress = 0.9f;
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
@@ -47,11 +47,17 @@ public:
     // Build list.
     int AddToBuild(std::string name, SceneBuilder builder);
     [[nodiscard]] int SceneCountInBuild() const { return static_cast<int>(_build.size()); }
+    // The frames an asynchronous load takes to reach the held progress (at least 1); loads
+    // already under way keep their count so far.
+    [[nodiscard]] int LoadFrames() const { return _loadFrames; }
+    void SetLoadFrames(int frames) { _loadFrames = frames > 0 ? frames : 1; }
 
     // Loaded scenes.
     [[nodiscard]] std::size_t SceneCount() const { return _scenes.size(); }
     [[nodiscard]] Scene& GetSceneAt(std::size_t index) const { return *_scenes.at(index); }
     [[nodiscard]] Scene* GetSceneByName(std::string_view name) const;
+    // The loaded scene built from that build-list entry, or null.
+    [[nodiscard]] Scene* GetSceneByBuildIndex(int buildIndex) const;
     [[nodiscard]] Scene* GetActiveScene() const { return _active; }
     void SetActiveScene(Scene& scene) { _active = &scene; }
     // The scene that objects kept across loads live in (created on first use).
@@ -101,6 +107,7 @@ private:
     std::vector<PendingUnload> _unloads;
     Scene* _active = nullptr;
     Scene* _persistent = nullptr;
+    int _loadFrames = kDefaultLoadFrames;
 };
 
 template <class T>

@@ -16,6 +16,13 @@ struct ScreenRect {
     constexpr bool operator==(const ScreenRect&) const = default;
 };
 
+enum class SleepTimeout {
+    // The display follows the device's own sleep setting.
+    SystemSetting,
+    // The display never dims while the game runs.
+    NeverSleep,
+};
+
 class Screen {
 public:
     static constexpr int kDefaultWidth = 540;
@@ -30,6 +37,8 @@ public:
                    : ScreenRect{0, 0, static_cast<float>(_width), static_cast<float>(_height)};
     }
 
+    [[nodiscard]] SleepTimeout GetSleepTimeout() const { return _sleepTimeout; }
+
     void SetSize(int width, int height) {
         _width = width > 0 ? width : 1;
         _height = height > 0 ? height : 1;
@@ -39,12 +48,14 @@ public:
         _safeAreaSet = true;
     }
     void ResetSafeArea() { _safeAreaSet = false; }
+    void SetSleepTimeout(SleepTimeout timeout) { _sleepTimeout = timeout; }
 
 private:
     int _width = kDefaultWidth;
     int _height = kDefaultHeight;
     ScreenRect _safeArea{};
     bool _safeAreaSet = false;
+    SleepTimeout _sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ int Time::BeginFrame(double unscaledDelta, double realDelta) {
     ++_frameCount;
     _unscaledDeltaTime = std::max(0.0, unscaledDelta);
     _deltaTime = _unscaledDeltaTime * _timeScale;
+    _smoothDeltaTime = _frameCount == 1
+                           ? _deltaTime
+                           : _smoothDeltaTime + (_deltaTime - _smoothDeltaTime) * kSmoothingWeight;
     _unscaledTime += _unscaledDeltaTime;
     _time += _deltaTime;
     _realTime += std::max(0.0, realDelta);

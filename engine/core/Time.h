@@ -1,7 +1,9 @@
 #pragma once
 // The frame clocks. Scaled time advances by the unscaled delta times timeScale; unscaled time by
 // the frame's delta; real time by the wall time between frames (headless: the fixed delta too).
-// Fixed steps accumulate scaled time, at most kMaxFixedStepsPerFrame per frame.
+// Fixed steps accumulate scaled time, at most kMaxFixedStepsPerFrame per frame. The smoothed delta
+// is a running average of the scaled delta that starts at the first frame's delta, so a run of
+// equal frames reads exactly that delta.
 
 namespace engine {
 
@@ -10,12 +12,15 @@ enum class Clock { Scaled, Unscaled, Real };
 class Time {
 public:
     static constexpr int kMaxFixedStepsPerFrame = 4;
+    // The share of each new frame's delta in the smoothed delta.
+    static constexpr double kSmoothingWeight = 0.2;
 
     // Per-frame values. Inside FixedUpdate, DeltaTime() is the fixed step.
     [[nodiscard]] float DeltaTime() const {
         return static_cast<float>(_inFixedStep ? _fixedDeltaTime : _deltaTime);
     }
     [[nodiscard]] float UnscaledDeltaTime() const { return static_cast<float>(_unscaledDeltaTime); }
+    [[nodiscard]] float SmoothDeltaTime() const { return static_cast<float>(_smoothDeltaTime); }
     [[nodiscard]] double TimeSinceStart() const { return _time; }
     [[nodiscard]] double UnscaledTime() const { return _unscaledTime; }
     [[nodiscard]] double RealtimeSinceStartup() const { return _realTime; }
@@ -38,6 +43,7 @@ public:
 private:
     double _deltaTime = 0.0;
     double _unscaledDeltaTime = 0.0;
+    double _smoothDeltaTime = 0.0;
     double _time = 0.0;
     double _unscaledTime = 0.0;
     double _realTime = 0.0;

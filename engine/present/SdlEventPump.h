@@ -1,7 +1,8 @@
 #pragma once
 // Reads SDL's event queue for a window before each frame: a quit request, a new window size (into
-// the runtime's screen) and input, which SdlInputTranslator turns into the frame's raw pointer and
-// key events. Works on any SDL_Event, queued or made by hand.
+// the runtime's screen), focus and pause (into the runtime's lifecycle) and input, which
+// SdlInputTranslator turns into the frame's raw pointer and key events. Works on any SDL_Event,
+// queued or made by hand.
 
 #include "engine/input/SdlInputTranslator.h"
 
@@ -24,6 +25,8 @@ public:
     bool Drain(Runtime& runtime);
 
 private:
+    void HandleWindow(const SDL_Event& event, Runtime& runtime);
+
     SdlInputTranslator _translator;
     bool _quitRequested = false;
 };

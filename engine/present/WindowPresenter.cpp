@@ -60,6 +60,7 @@ bool WindowPresenter::PollEvents(Runtime& runtime) {
     UpdateScreen(runtime);
     const bool keepRunning = _events.Drain(runtime);
     UpdateScreen(runtime);
+    ApplySleepTimeout(runtime);
     return keepRunning;
 }
 
@@ -73,6 +74,18 @@ void WindowPresenter::UpdateScreen(Runtime& runtime) const {
     int height = 0;
     if (SDL_GetRendererOutputSize(_renderer.get(), &width, &height) == 0) {
         runtime.GetScreen().SetSize(width, height);
+    }
+}
+
+void WindowPresenter::ApplySleepTimeout(const Runtime& runtime) {
+    const bool maySleep = runtime.GetScreen().GetSleepTimeout() == SleepTimeout::SystemSetting;
+    if ((SDL_IsScreenSaverEnabled() == SDL_TRUE) == maySleep) {
+        return;
+    }
+    if (maySleep) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
     }
 }
 

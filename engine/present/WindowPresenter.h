@@ -1,7 +1,8 @@
 #pragma once
 // Shows the game in a resizable SDL window: an accelerated renderer when there is one (software
 // otherwise), synchronised with the display when asked. Each frame it reads the window's events
-// (mouse and touches as pointers, keys by name, resizes, closing) and draws through SdlCanvas.
+// (mouse and touches as pointers, keys by name, resizes, focus, minimising, closing), applies the
+// screen's sleep timeout to the system's screen saver and draws through SdlCanvas.
 
 #include <string>
 
@@ -47,6 +48,8 @@ private:
 
     // The screen follows the renderer's output size.
     void UpdateScreen(Runtime& runtime) const;
+    // The screen saver runs only when the screen may sleep.
+    static void ApplySleepTimeout(const Runtime& runtime);
 
     VideoSession _video;
     WindowHandle _window;

@@ -36,6 +36,8 @@ TEST_F(SceneManagerTest, AdditiveLoadReportsProgressThenCompletes) {
     EXPECT_EQ(scenes().GetActiveScene()->Name(), "[Vesk]Bootstrapper");
     ASSERT_NE(scenes().GetSceneByName("Game"), nullptr);
     EXPECT_NE(scenes().GetSceneByName("Game")->FindRoot("Level"), nullptr);
+    EXPECT_EQ(scenes().GetSceneByBuildIndex(1), scenes().GetSceneByName("Game"));
+    EXPECT_EQ(scenes().GetSceneByBuildIndex(2), nullptr);
 }
 
 TEST_F(SceneManagerTest, HeldActivationStallsAtNineTenths) {
@@ -50,6 +52,20 @@ TEST_F(SceneManagerTest, HeldActivationStallsAtNineTenths) {
     app.Step();
     EXPECT_TRUE(operation->IsDone());
     EXPECT_NE(scenes().GetSceneByName("Game"), nullptr);
+}
+
+TEST_F(SceneManagerTest, ALoadTakesTheSetNumberOfFrames) {
+    scenes().SetLoadFrames(10);
+    auto operation = scenes().LoadSceneAsync("Game");
+    app.Step(9);
+    EXPECT_FLOAT_EQ(operation->Progress(), 0.81f);
+    EXPECT_FALSE(operation->IsDone());
+    app.Step();
+    EXPECT_TRUE(operation->IsDone());
+
+    // Nothing takes less than one frame.
+    scenes().SetLoadFrames(0);
+    EXPECT_EQ(scenes().LoadFrames(), 1);
 }
 
 TEST_F(SceneManagerTest, UnloadRemovesTheSceneAndItsObjects) {

@@ -77,4 +77,21 @@ TEST(Time, FixedUpdateSeesTheFixedStep) {
     EXPECT_FLOAT_EQ(delta, 0.05f);
 }
 
+TEST(Time, TheSmoothedDeltaHoldsSteadyFramesAndFollowsAChangeGradually) {
+    engine::Time time;
+    time.BeginFrame(0.1, 0.1);
+    EXPECT_FLOAT_EQ(time.SmoothDeltaTime(), 0.1f);
+    time.BeginFrame(0.1, 0.1);
+    EXPECT_FLOAT_EQ(time.SmoothDeltaTime(), 0.1f);
+
+    // One long frame moves the average only part of the way; it is a scaled delta.
+    time.BeginFrame(0.6, 0.6);
+    EXPECT_FLOAT_EQ(time.SmoothDeltaTime(), 0.2f);
+    time.SetTimeScale(0.0f);
+    for (int i = 0; i < 200; ++i) {
+        time.BeginFrame(0.1, 0.1);
+    }
+    EXPECT_NEAR(time.SmoothDeltaTime(), 0.0f, 1e-6f);
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -72,6 +75,36 @@ TEST(SdlEventPumpTest, ResizesSetTheScreenAndClosingAsksToQuit) {
     EXPECT_FALSE(pump.QuitRequested());
     pump.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE), runtime);
     EXPECT_TRUE(pump.QuitRequested());
+}
+
+TEST(SdlEventPumpTest, FocusAndPauseReachTheLifecycleOncePerChange) {
+    engine::Runtime runtime;
+    engine::SdlEventPump pump;
+    std::vector<std::string> heard;
+    runtime.Lifecycle().FocusChanged().AddListener(engine::ListenerKey(&heard, 1), [&](bool on) {
+        heard.push_back(on ? "focus" : "no focus");
+    });
+    runtime.Lifecycle().PauseChanged().AddListener(engine::ListenerKey(&heard, 2), [&](bool on) {
+        heard.push_back(on ? "paused" : "resumed");
+    });
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_Event foreground{};
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+
+    pump.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), runtime);
+    pump.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), runtime);
+    pump.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED), runtime);
+    pump.Handle(background, runtime);
+    pump.Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED), runtime);
+    pump.Handle(foreground, runtime);
+    pump.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), runtime);
+
+    const std::vector<std::string> expected{"no focus", "paused", "resumed", "focus"};
+    EXPECT_EQ(heard, expected);
+    EXPECT_TRUE(runtime.Lifecycle().IsFocused());
+    EXPECT_FALSE(runtime.Lifecycle().IsPaused());
+    EXPECT_FALSE(pump.QuitRequested());
 }
 
 // SDL's queue works without a window once its event subsystem runs.

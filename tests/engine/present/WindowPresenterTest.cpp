@@ -60,4 +60,14 @@ TEST_F(WindowPresenterTest, QueuedInputReachesTheRuntime) {
     EXPECT_EQ(runtime.Input().Keys()[0].key, "Left");
 }
 
+TEST_F(WindowPresenterTest, TheScreenSaverRunsOnlyWhileTheScreenMaySleep) {
+    runtime.GetScreen().SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    ASSERT_TRUE(window->PollEvents(runtime));
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+
+    runtime.GetScreen().SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+    ASSERT_TRUE(window->PollEvents(runtime));
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+}
+
 }  // namespace

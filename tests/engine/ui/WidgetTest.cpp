@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FrameRateCounter.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiParticle.h"
 
@@ -108,6 +110,21 @@ TEST_F(WidgetTest, ParticleStandInRecordsPlaysAndStopsAfterItsDuration) {
     EXPECT_TRUE(particle.IsPlaying());
     particle.GetGameObject().SetActive(false);
     EXPECT_FALSE(particle.IsPlaying());
+}
+
+TEST_F(WidgetTest, FrameRateCounterShowsTheFramesOfEachHalfSecondOfRealTime) {
+    GameObject& counter = MakeNode(MakeCanvas(), "Fps");
+    auto& text = counter.AddComponent<engine::Text>();
+    counter.AddComponent<engine::FrameRateCounter>();
+    app.SetFrameDelta(0.1);
+    app.Step(5);
+    EXPECT_EQ(text.GetText(), "-- FPS");
+    app.Step();
+    EXPECT_EQ(text.GetText(), "10 FPS");
+
+    app.SetFrameDelta(1.0 / 60.0);
+    app.RunFor(engine::FrameRateCounter::kSampleSeconds + 0.02);
+    EXPECT_EQ(text.GetText(), "60 FPS");
 }
 
 }  // namespace
