@@ -1,6 +1,6 @@
 // brimholds: reads the flags, loads the designer data, picks a presenter (window, headless or
-// one offscreen screenshot), loads the game scene over the player's data folder and runs the frame
-// loop.
+// one offscreen screenshot), boots the game over the player's data folder and runs the frame
+// loop. Without core settings it stops there, failing.
 
 #include <SDL.h>
 
@@ -26,7 +26,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataPaths.h"
 #include "game/Scenes/GameSession.h"
-#include "game/Scenes/QuickBattle.h"
 
 namespace {
 
@@ -78,9 +77,11 @@ int Run(const brimholds::CommandLine& options) {
 
     StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
     Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
-    // Nobody can tap in a headless or screenshot run, so the launcher draws by itself there.
-    session.LoadGameScene().FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(
-        options.mode != brimholds::PresentMode::Window);
+    // Nobody can tap in a headless or screenshot run, so the game plays by itself there.
+    session.SetUnattended(options.mode != brimholds::PresentMode::Window);
+    if (!session.Boot()) {
+        return kFailed;
+    }
     engine::Application application(runtime, *presenter);
     const long frames = application.Run(options.FramesToRun());
 

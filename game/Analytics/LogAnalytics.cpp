@@ -26,6 +26,15 @@ const char* StatusText(ProgressionStatus status) {
 LogAnalytics::LogAnalytics(std::filesystem::path eventsFile, Brimholds::Data::LocalClock clock)
     : _eventsFile(std::move(eventsFile)), _clock(std::move(clock)) {}
 
+void LogAnalytics::Initialize() {
+    if (_eventsFile) {
+        engine::Log::Info("Analytics: progression events go to the log and to '{}'",
+                          _eventsFile->filename().string());
+    } else {
+        engine::Log::Info("Analytics: progression events go to the log");
+    }
+}
+
 void LogAnalytics::SendProgressionEvent(ProgressionStatus status, std::string_view progression) {
     engine::Log::Info("Analytics: progression {0} {1}", StatusText(status), progression);
     if (_eventsFile) {

@@ -23,6 +23,8 @@ public:
     explicit LogAnalytics(std::filesystem::path eventsFile,
                           Brimholds::Data::LocalClock clock = Brimholds::Data::SystemLocalNow);
 
+    // Says in the log where the events go.
+    void Initialize() override;
     // Never throws: a line that cannot be written is reported as a Warning naming the file.
     void SendProgressionEvent(ProgressionStatus status, std::string_view progression) override;
 

@@ -1,5 +1,7 @@
 #include "game/Installers/ProjectInstaller.h"
 
+#include "engine/ads/LocalAdsSdk.h"
+#include "game/AdsController.h"
 #include "game/Analytics/LogAnalytics.h"
 #include "game/Core/PlayerInput.h"
 #include "game/Data/GeneralManager.h"
@@ -18,6 +20,7 @@
 #include "game/Saves/SaveKeyFinder.h"
 #include "game/Saves/SaveKeyRemover.h"
 #include "game/Saves/SaveRepositoryManager.h"
+#include "game/SceneLoader/SceneLoader.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Skills/Currency/ResourceSaveHelper.h"
 #include "game/Skills/SkillBuyCountSaveManager.h"
@@ -55,6 +58,12 @@ ProjectInstaller::ProjectInstaller(engine::Runtime& runtime, engine::Resources r
     RequireReference(_references.SpellCollectionConfig, "spellCollectionConfig");
     RequireReference(_references.SaveFile, "saveFile");
     RequireReference(_references.LocalClock, "localClock");
+    if (!_references.Ads) {
+        _references.Ads = std::make_shared<AdsConfig>();
+    }
+    if (!_references.AdsSdk) {
+        _references.AdsSdk = std::make_shared<engine::LocalAdsSdk>(runtime);
+    }
 }
 
 void ProjectInstaller::InstallBindings(Container& container) const {
@@ -150,6 +159,8 @@ void ProjectInstaller::BindServices(Container& container) const {
         return std::make_shared<SaveKeyRemover>(c.ResolveShared<SaveKeyFinder>());
     });
 
+    container.BindSingleton<SceneLoader>(
+        [runtime = _runtime](Container&) { return std::make_shared<SceneLoader>(*runtime); });
     container.BindSingleton<Utility::RoundDataManager>([runtime = _runtime](Container& c) {
         return std::make_shared<Utility::RoundDataManager>(
             *runtime, Utility::RoundDataManager::Dependencies{
@@ -188,6 +199,8 @@ void ProjectInstaller::BindInstances(Container& container) const {
     container.BindInstance(_references.SpellBuyConfig);
     container.BindInstance(_references.SpellCollectionConfig);
     container.BindInstance(_references.SaveFile);
+    container.BindInstance(_references.Ads);
+    container.BindInstance(_references.AdsSdk);
 }
 
 void ProjectInstaller::InjectSingletonsWhenBuilt(Container& container) const {
@@ -198,6 +211,9 @@ void ProjectInstaller::InjectSingletonsWhenBuilt(Container& container) const {
         }
         if (HapticManager* haptics = HapticManager::Instance(*runtime)) {
             haptics->Inject(settings);
+        }
+        if (AdsController* ads = AdsController::Instance(*runtime)) {
+            ads->Inject(built.ResolveShared<engine::AdsSdk>(), built.Resolve<AdsConfig>());
         }
     });
 }

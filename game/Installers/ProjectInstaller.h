@@ -1,14 +1,17 @@
 #pragma once
 // Binds the services that live for the whole run into the project container, in binding order:
 // the sound and haptic singletons are created first, then the wallet, the profile, settings and
-// save services, then the sound singleton and the designer assets as instances; once the container
-// is built, the two singletons get their settings. Every service is a lazy singleton; the first
-// resolution of PlayerSave loads the save. The runtime's audio assets must be loaded before.
+// save services, the scene loader, then the sound singleton, the designer assets and the ad SDK
+// with its configuration as instances; once the container is built, the two singletons get their
+// settings and the ads controller its SDK. Every service is a lazy singleton; the first resolution
+// of PlayerSave loads the save. The runtime's audio assets must be loaded before.
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveFile.h"
+#include "game/AdsConfig.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Data/LocalDateTime.h"
 #include "game/Skills/SkillBuyConfig.h"
@@ -32,6 +35,10 @@ public:
         Brimholds::Data::LocalClock LocalClock = Brimholds::Data::SystemLocalNow;
         // Where progression events are appended; without it they only go to the log.
         std::optional<std::filesystem::path> AnalyticsFile;
+        // The build's ad key and ids; all empty when unset.
+        std::shared_ptr<AdsConfig> Ads;
+        // The ad SDK; the local stand-in when unset.
+        std::shared_ptr<engine::AdsSdk> AdsSdk;
     };
 
     // The runtime must outlive every container this installer binds. Throws ArgumentNullError

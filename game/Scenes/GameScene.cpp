@@ -238,15 +238,16 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
 }  // namespace
 
 int GameScene::AddToBuild(engine::Runtime& runtime, engine::Container& project,
-                          engine::Resources resources) {
+                          engine::Resources resources, UnattendedSource unattended) {
     return runtime.Scenes().AddToBuild(
-        kSceneName, [&runtime, &project, resources = std::move(resources)](engine::Scene& scene) {
-            Build(scene, runtime, project, resources);
+        kSceneName, [&runtime, &project, resources = std::move(resources),
+                     unattended = std::move(unattended)](engine::Scene& scene) {
+            Build(scene, runtime, project, resources, unattended && unattended());
         });
 }
 
 void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Container& project,
-                      const engine::Resources& resources) {
+                      const engine::Resources& resources, bool unattended) {
     const auto layout = resources.Load<GameSceneLayout>(GameSceneLayout::kAssetName);
     SceneParts parts = BuildObjects(scene, runtime, layout, project.Resolve<GameBalance>());
     engine::Container& container =
@@ -256,6 +257,7 @@ void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Co
     PlayersInstaller(runtime, parts.playersContainer).InstallBindings(container);
     container.Build();
     Inject(container, parts, layout, resources);
+    parts.quickBattle->SetAutoDraw(unattended);
 }
 
 }  // namespace Vesk::Scenes

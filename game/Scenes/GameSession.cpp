@@ -2,13 +2,17 @@
 
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/SaveFile.h"
+#include "game/AdsConfig.h"
 #include "game/Analytics/LogAnalytics.h"
-#include "game/Configs/AssetCache.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Core/CoreStart.h"
 #include "game/Installers/ProjectInstaller.h"
+#include "game/Scenes/BootstrapScene.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SceneContext.h"
 #include "game/Skills/SkillCollectionConfig.h"
+
+#include <stdexcept>
 
 namespace Vesk::Scenes {
 
@@ -16,33 +20,52 @@ GameSession::GameSession(engine::Runtime& runtime, engine::Resources resources,
                          const std::filesystem::path& dataFolder)
     : _runtime(runtime),
       _resources(std::move(resources)),
+      _cache(_resources),
       _project(std::make_unique<engine::Container>()) {
     const engine::DataPaths paths(dataFolder);
-    Brimholds::Data::AssetCache cache(_resources);
     std::shared_ptr<Brimholds::Data::GameBalance> balance =
-        Brimholds::Data::GameBalance::Load(cache);
+        Brimholds::Data::GameBalance::Load(_cache);
     ProjectInstaller::References references{
         .Balance = balance,
         .SpellBuyConfig = balance->SkillBuyConfig(),
-        .SpellCollectionConfig = Vesk_Brimholds::Skills::SkillCollectionConfig::Load(cache),
+        .SpellCollectionConfig = Vesk_Brimholds::Skills::SkillCollectionConfig::Load(_cache),
         .SaveFile = std::make_shared<engine::SaveFile>(paths.SaveFilePath()),
-        .AnalyticsFile = paths.File(Analytics::LogAnalytics::kEventsFileName)};
+        .AnalyticsFile = paths.File(Analytics::LogAnalytics::kEventsFileName),
+        .Ads = _cache.Get<AdsConfig>(AdsConfig::kAssetName),
+        .AdsSdk = nullptr};
     ProjectInstaller(_runtime, _resources, std::move(references)).InstallBindings(*_project);
     _project->Build();
+
+    const int bootstrap = BootstrapScene::AddToBuild(_runtime, *_project, _resources,
+                                                     [this] { return _coreSettings; });
+    const int game =
+        GameScene::AddToBuild(_runtime, *_project, _resources, [this] { return _unattended; });
+    if (bootstrap != kBootstrapSceneIndex || game != kGameSceneIndex) {
+        throw std::logic_error("GameSession: the runtime's build list was not empty");
+    }
+}
+
+engine::Scene* GameSession::GameScene() const {
+    return _runtime.Scenes().GetSceneByBuildIndex(kGameSceneIndex);
 }
 
 engine::Container* GameSession::SceneContainer() const {
-    if (_gameScene == nullptr) {
+    engine::Scene* scene = GameScene();
+    if (scene == nullptr) {
         return nullptr;
     }
-    SceneContext* context = _gameScene->FindObjectOfType<SceneContext>();
+    SceneContext* context = scene->FindObjectOfType<SceneContext>();
     return context != nullptr ? &context->Container() : nullptr;
 }
 
+bool GameSession::Boot() {
+    _coreSettings = CoreStart::BeforeSceneLoad(_cache);
+    _runtime.Scenes().LoadScene(kBootstrapSceneIndex);
+    return _coreSettings != nullptr;
+}
+
 engine::Scene& GameSession::LoadGameScene() {
-    const int index = GameScene::AddToBuild(_runtime, *_project, _resources);
-    _gameScene = &_runtime.Scenes().LoadScene(index);
-    return *_gameScene;
+    return _runtime.Scenes().LoadScene(kGameSceneIndex);
 }
 
 }  // namespace Vesk::Scenes

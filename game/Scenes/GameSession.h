@@ -1,12 +1,17 @@
 #pragma once
-// One run of the game over a data folder: the designer data read once, the project container
-// bound over the save file there, and the game scene added to the build list and loaded. The
-// runtime must outlive the session; the session must outlive every frame it runs.
+// One run of the game over a data folder: the designer data read once (one object per asset),
+// the project container bound over the save file there, and the build list: the bootstrap scene
+// at index 0 and the game scene at index 1. Boot starts the run the way the application does
+// (the start hook, then the bootstrap scene, which loads the game scene behind the splash);
+// tests may load the game scene directly. The runtime must outlive the session; the session must
+// outlive every frame it runs.
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/resources/Resources.h"
+#include "game/Configs/AssetCache.h"
+#include "game/Core/CoreSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,26 +20,39 @@ namespace Vesk::Scenes {
 
 class GameSession {
 public:
-    // Throws engine::AssetError naming a malformed asset.
+    static constexpr int kBootstrapSceneIndex = 0;
+    static constexpr int kGameSceneIndex = 1;
+
+    // Throws engine::AssetError naming a malformed asset. The runtime's build list must be empty.
     GameSession(engine::Runtime& runtime, engine::Resources resources,
                 const std::filesystem::path& dataFolder);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     [[nodiscard]] engine::Container& Project() { return *_project; }
-    // Null before LoadGameScene.
-    [[nodiscard]] engine::Scene* GameScene() const { return _gameScene; }
-    // The loaded game scene's container; null before LoadGameScene.
+    // The loaded game scene, or null.
+    [[nodiscard]] engine::Scene* GameScene() const;
+    // The loaded game scene's container, or null.
     [[nodiscard]] engine::Container* SceneContainer() const;
+    // Whether nobody can tap (headless and screenshot runs): the game plays by itself.
+    [[nodiscard]] bool Unattended() const { return _unattended; }
 
-    // Loads the game scene; it goes live with the next frame.
+    // Set before the game scene loads.
+    void SetUnattended(bool unattended) { _unattended = unattended; }
+    // Runs the start hook and loads the bootstrap scene; its start-up runs from the next frame
+    // on and loads the game scene. False when the core settings are missing: then nothing else
+    // loads. Throws engine::AssetError naming the field of malformed core settings.
+    bool Boot();
+    // Loads the game scene alone; it goes live with the next frame.
     engine::Scene& LoadGameScene();
 
 private:
     engine::Runtime& _runtime;
     engine::Resources _resources;
+    Brimholds::Data::AssetCache _cache;
     std::unique_ptr<engine::Container> _project;
-    engine::Scene* _gameScene = nullptr;
+    std::shared_ptr<const CoreSettings> _coreSettings;
+    bool _unattended = false;
 };
 
 }  // namespace Vesk::Scenes

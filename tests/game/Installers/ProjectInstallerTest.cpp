@@ -71,7 +71,9 @@ protected:
                 skills,
                 std::make_shared<engine::SaveFile>(folder.SavePath()),
                 [] { return LocalDateTime{}; },
-                std::nullopt};
+                std::nullopt,
+                nullptr,
+                nullptr};
     }
     // A container built from the installer over the folder's save file as it is now.
     [[nodiscard]] std::unique_ptr<Container> Build() {

@@ -33,11 +33,13 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
+    void Initialize() override { ++initialized; }
     void SendProgressionEvent(ProgressionStatus status, std::string_view progression) override {
         sent.push_back({status, std::string(progression)});
     }
 
     std::vector<Sent> sent;
+    int initialized = 0;
 };
 
 // One bus event as a listener saw it.

@@ -67,6 +67,7 @@ public:
         Vesk::PoolManager::ClearPool();
         _runtime.Local<engine::AudioSystem>().LoadAssets(_resources);
         _session.emplace(_runtime, _resources, _folder.Path());
+        _session->SetUnattended(true);
         if (level != 0) {
             Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().SetCurrentLevel(level);
         }
@@ -77,7 +78,6 @@ public:
                 _ended = true;
                 _won = std::any_cast<bool>(isWin);
             });
-        _session->GameScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(true);
         // The scene goes live and its first battle starts.
         _app.Step();
     }
