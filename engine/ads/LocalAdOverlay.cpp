@@ -61,7 +61,7 @@ LocalAdOverlay& LocalAdOverlay::Open(Runtime& runtime, AdFormat format, std::str
 
     GameObject& panel = Node(shade, "Panel", {0.0f, 0.0f}, {900.0f, 640.0f});
     panel.AddComponent<Image>().SetColour(kPanel);
-    Label(Node(panel, "Title", {0.0f, 170.0f}, {860.0f, 120.0f}), std::string(Title(format)), 72.0f,
+    Label(Node(panel, "Title", {0.0f, 170.0f}, {860.0f, 120.0f}), std::string(Title(format)), 60.0f,
           kTitleText);
     Label(Node(panel, "Placement", {0.0f, 40.0f}, {860.0f, 80.0f}), std::string(placement), 48.0f,
           kPlacementText);

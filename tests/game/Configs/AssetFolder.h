@@ -30,6 +30,11 @@ public:
 
     [[nodiscard]] const engine::Resources& Resources() const { return _resources; }
 
+    // Removes one asset file, e.g. "CoreSettings".
+    void Remove(const std::string& file) {
+        std::filesystem::remove(_folder.Path() / (file + ".json"));
+    }
+
     void Apply(const AssetEdit& edit) {
         const std::filesystem::path path = _folder.Path() / (edit.file + ".json");
         nlohmann::json document = nlohmann::json::parse(testing_support::ReadText(path));

@@ -6,6 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/HeadlessApp.h"
+#include "engine/testing/ScriptedAdsSdk.h"
+#include "game/AdsController.h"
 #include "game/Configs/AssetCache.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Core/PlayerInput.h"
@@ -27,6 +29,7 @@
 #include "game/Saves/SaveKeyFinder.h"
 #include "game/Saves/SaveKeyRemover.h"
 #include "game/Saves/SaveRepositoryManager.h"
+#include "game/SceneLoader/SceneLoader.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Skills/Currency/ResourceSaveHelper.h"
 #include "game/Skills/SkillBuyCountSaveManager.h"
@@ -248,6 +251,31 @@ TEST_F(ProjectInstallerTest, SoundAndHapticSingletonsAreMadeFirstAndGetTheirSett
     EXPECT_TRUE(sound->IsSounds());
     EXPECT_TRUE(haptics->IsVibration());
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+}
+
+TEST_F(ProjectInstallerTest, TheAdsControllerGetsTheBoundSdkAndKeysWhenBuilt) {
+    auto sdk = std::make_shared<engine::ScriptedAdsSdk>();
+    const nlohmann::json ids = {{"MediationAppKey", "0123abcde"},
+                                {"BannerId", ""},
+                                {"InterstitialId", "interstitial0002"},
+                                {"NativeId", ""},
+                                {"RewardedId", ""}};
+    ProjectInstaller::References references = References();
+    references.AdsSdk = sdk;
+    references.Ads = std::make_shared<Vesk::AdsConfig>(
+        Vesk::AdsConfig::FromJson(engine::JsonReader(ids, "Ads.json")));
+    auto container = std::make_unique<Container>();
+    ProjectInstaller(app.GetRuntime(), resources, references).InstallBindings(*container);
+    container->Build();
+
+    Vesk::AdsController* ads = Vesk::AdsController::Instance(app.GetRuntime());
+    ASSERT_NE(ads, nullptr);
+    ads->Init();
+    ASSERT_EQ(sdk->InitRequests().size(), 1u);
+    EXPECT_EQ(sdk->InitRequests()[0].appKey, "0123abcde");
+    EXPECT_EQ(sdk->InterstitialAdObject()->AdUnitId(), "interstitial0002");
+    // The scene loader is a project service too.
+    EXPECT_NE(container->TryResolve<Vesk::SceneLoader>(), nullptr);
 }
 
 }  // namespace
