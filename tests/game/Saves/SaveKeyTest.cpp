@@ -8,6 +8,9 @@
 #include "game/Saves/SaveKeyFinder.h"
 #include "game/Saves/SaveKeyRemover.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace {
 
 using saves_testing::SaveFolder;
@@ -112,10 +115,12 @@ TEST_F(SaveKeyRemoverTest, AMissingFileIsAReadErrorAndStaysMissing) {
 TEST_F(SaveKeyRemoverTest, AFailedWriteIsLoggedAndLeavesTheFile) {
     const std::string text = R"({"A": {"value": 1}, "B": {"value": 2}})";
     (void)_folder.Open(text);
-    // A folder where the temporary file would go makes the atomic write fail.
-    std::filesystem::create_directory(engine::AtomicFile(_folder.SavePath()).TempPath());
+    const Vesk::SaveKeyRemover remover(
+        std::make_shared<Vesk::SaveKeyFinder>(), [](int, std::string_view) {
+            throw std::system_error(ENOSPC, std::generic_category(), "write");
+        });
 
-    Remove("A");
+    remover.RemoveKey(_folder.SavePath(), "A");
 
     EXPECT_EQ(_folder.Text(), text);
     ASSERT_EQ(_log.Messages(engine::LogLevel::Error).size(), 1U);
