@@ -2,7 +2,9 @@
 # stderr and leaves the data folder's save file byte for byte as it was.
 # Use: cmake -DPROGRAM=<brimholds> -DARGUMENTS=<a|b|...> -DMESSAGE=<text> -DDATA=<data folder>
 #            [-DSAVE_VERSION=<n>: a save whose progress record is at version n]
-#            [-DLOCKED=ON: another holder keeps the folder's lock] -P StartFailure.cmake
+#            [-DLOCKED=ON: another holder keeps the folder's lock]
+#            [-DALSO=<text>: a second text stderr must hold]
+#            [-DNEVER=<text>: a text stderr must not hold] -P StartFailure.cmake
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -19,9 +21,17 @@ execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "brimholds ${arguments} exited with ${status}, not 1:\n${errors}")
 endif()
-string(FIND "${errors}" "${MESSAGE}" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "brimholds ${arguments} did not say '${MESSAGE}':\n${errors}")
+foreach(text IN ITEMS "${MESSAGE}" "${ALSO}")
+  string(FIND "${errors}" "${text}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "brimholds ${arguments} did not say '${text}':\n${errors}")
+  endif()
+endforeach()
+if(DEFINED NEVER)
+  string(FIND "${errors}" "${NEVER}" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "brimholds ${arguments} said '${NEVER}':\n${errors}")
+  endif()
 endif()
 if(DEFINED SAVE_VERSION)
   file(READ "${DATA}/SaveFile.json" after)

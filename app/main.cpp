@@ -67,6 +67,9 @@ int Run(const brimholds::CommandLine& options) {
     const engine::Resources resources(AssetRoot(options));
     engine::SpriteLibrary sprites = engine::SpriteLibrary::Load(resources);
     engine::Runtime runtime(options.seed);
+    StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
+    // The data folder and the save file are checked before a window opens.
+    Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
 
     std::unique_ptr<engine::Presenter> presenter;
     engine::OffscreenPresenter* offscreen = nullptr;
@@ -85,8 +88,6 @@ int Run(const brimholds::CommandLine& options) {
         }
     }
 
-    StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
-    Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
     // Nobody can tap in a headless or screenshot run, so the launcher draws by itself there.
     session.LoadGameScene().FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(
         options.mode != brimholds::PresentMode::Window);

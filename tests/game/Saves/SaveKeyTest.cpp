@@ -84,6 +84,20 @@ TEST_F(SaveKeyRemoverTest, AnAbsentKeyLeavesTheFileByteForByte) {
     EXPECT_TRUE(_log.Contains(engine::LogLevel::Info, "File content - " + text));
 }
 
+TEST_F(SaveKeyRemoverTest, TheLogShowsOnlyTheStartOfALargeSave) {
+    const std::string secret(5000, 'x');
+    const std::string text = R"({"A": {"value": 1}, "Big": {"value": ")" + secret + R"("}})";
+    (void)_folder.Open(text);
+
+    Remove("A");
+
+    const auto lines = _log.Messages(engine::LogLevel::Info);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_LT(lines[0].size(), 300U);
+    EXPECT_TRUE(lines[0].starts_with("File content - {\"A\"")) << lines[0];
+    EXPECT_NE(lines[0].find(fmt::format("({} bytes)", text.size())), std::string::npos);
+}
+
 TEST_F(SaveKeyRemoverTest, TextThatDoesNotParseHasTheEntryCutWithoutATrailingComma) {
     struct Case {
         std::string text;
