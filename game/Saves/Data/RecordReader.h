@@ -73,7 +73,6 @@ public:
     RecordReader(const nlohmann::json& value, std::string path, RecordRepairs& repairs);
 
     [[nodiscard]] const nlohmann::json& Node() const { return *_value; }
-    [[nodiscard]] const std::string& Path() const { return _path; }
     [[nodiscard]] bool Has(std::string_view name) const { return _value->contains(name); }
     [[nodiscard]] RecordRepairs& Repairs() const { return *_repairs; }
     // "<path>.<name>".
