@@ -1,6 +1,7 @@
 // brimholds: reads the flags, loads the designer data, picks a presenter (window, headless or
-// one offscreen screenshot), boots the game over the player's data folder and runs the frame
-// loop. Without core settings it stops there, failing.
+// one offscreen screenshot), boots the game over the player's data folder (locked for the run) and
+// runs the frame loop. Without core settings it stops there, failing; any other failure to start or
+// to go on is logged, shown in a dialog in a windowed run, and ends the program with status 1.
 
 #include <SDL.h>
 
@@ -15,10 +16,12 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "app/OutputCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/present/Application.h"
+#include "engine/present/ErrorDialog.h"
 #include "engine/present/HeadlessPresenter.h"
 #include "engine/present/OffscreenPresenter.h"
 #include "engine/present/WindowPresenter.h"
@@ -54,9 +57,18 @@ void StartAudio(engine::Runtime& runtime, const engine::Resources& resources, bo
 }
 
 int Run(const brimholds::CommandLine& options) {
+    if (options.mode == brimholds::PresentMode::Screenshot) {
+        if (const auto problem = brimholds::WhyCannotWrite(options.screenshot)) {
+            engine::Log::Error("Screenshot: {}", *problem);
+            return kFailed;
+        }
+    }
     const engine::Resources resources(AssetRoot(options));
     engine::SpriteLibrary sprites = engine::SpriteLibrary::Load(resources);
     engine::Runtime runtime(options.seed);
+    StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
+    // The data folder and the save file are checked before a window opens.
+    Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
 
     std::unique_ptr<engine::Presenter> presenter;
     engine::OffscreenPresenter* offscreen = nullptr;
@@ -75,8 +87,6 @@ int Run(const brimholds::CommandLine& options) {
         }
     }
 
-    StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
-    Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
     // Nobody can tap in a headless or screenshot run, so the game plays by itself there.
     session.SetUnattended(options.mode != brimholds::PresentMode::Window);
     if (!session.Boot()) {
@@ -113,11 +123,16 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
+    // Nobody can close a dialog in a headless or screenshot run.
+    const engine::ErrorDialog dialog = options.mode == brimholds::PresentMode::Window
+                                           ? engine::ErrorDialog::Sdl()
+                                           : engine::ErrorDialog();
     int status = kFailed;
     try {
         status = Run(options);
     } catch (const std::exception& error) {
         engine::Log::Error("{}", error.what());
+        dialog.Report("Brimholds", fmt::format("Brimholds stopped:\n\n{}", error.what()));
     }
     SDL_Quit();
     return status;

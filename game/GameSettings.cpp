@@ -1,11 +1,13 @@
 #include "game/GameSettings.h"
 
+#include "engine/core/Log.h"
 #include "game/Utility/ArgumentNullError.h"
 #include "game/Utility/InvalidCastError.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace Vesk {
@@ -42,6 +44,24 @@ const Option* FindOption(std::string_view key) {
     return found == kOptions.end() ? nullptr : &*found;
 }
 
+// A switch as given; the step moved into its range; a volume moved into [0, 1], a non-finite one
+// back to its default. A moved value is logged.
+template <class Value>
+Value InRange(std::string_view key, Value value) {
+    Value kept = value;
+    if constexpr (std::is_same_v<Value, std::int32_t>) {
+        kept = std::clamp(value, GameSettingsData::kMinDifficultyModifier,
+                          GameSettingsData::kMaxDifficultyModifier);
+    } else if constexpr (std::is_same_v<Value, float>) {
+        kept =
+            std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : GameSettingsData{}.SoundVolume;
+    }
+    if (!(kept == value)) {
+        engine::Log::Warning(R"(Setting "{}" cannot be {}; it is set to {})", key, value, kept);
+    }
+    return kept;
+}
+
 }  // namespace
 
 GameSettings::GameSettings(
@@ -73,7 +93,7 @@ void GameSettings::SetParam(std::string_view key, SettingValue value) {
                         fmt::format(R"(Setting "{}" takes {}, not {})", key,
                                     kTypeNames[option->member.index()], kTypeNames[value.index()]));
                 }
-                _data.*member = *typed;
+                _data.*member = InRange(key, *typed);
             },
             option->member);
     }

@@ -44,7 +44,8 @@ public:
     [[nodiscard]] std::optional<SettingValue> TryGetParam(std::string_view key) const;
 
     // Writes the value to the key's option, then saves the whole record, also for a key that is
-    // not one of the nine. A value of another type than the key's throws
+    // not one of the nine. The difficulty step is moved into its range and a volume into [0, 1]
+    // (a non-finite volume to 1), with a warning. A value of another type than the key's throws
     // Utility::InvalidCastError; nothing is written or saved then.
     void SetParam(std::string_view key, SettingValue value);
     void SaveSettings();

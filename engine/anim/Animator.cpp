@@ -225,7 +225,12 @@ void Animator::RaiseEvents() {
     }
     const bool loop = _graph->StateDescription(_state).loop;
     const unsigned long entry = _entries;
+    std::size_t raised = 0;
     while (true) {
+        if (loop && raised == events.size()) {
+            SkipEventsUpTo(_time);
+            return;
+        }
         if (_nextMarker >= events.size()) {
             if (!loop) {
                 return;
@@ -238,11 +243,25 @@ void Animator::RaiseEvents() {
             return;
         }
         ++_nextMarker;
+        ++raised;
         animationEvent.Invoke(marker.name);
         if (entry != _entries) {
             return;
         }
     }
+}
+
+void Animator::SkipEventsUpTo(double time) {
+    const auto& events = _graph->StateAt(_state).events;
+    const double loopStart = std::floor(time);
+    const double withinLoop = time - loopStart + kEventTolerance;
+    _nextLoop = static_cast<long>(loopStart);
+    _nextMarker =
+        static_cast<std::size_t>(std::ranges::find_if(events,
+                                                      [&](const AnimationEventMarker& marker) {
+                                                          return marker.normalizedTime > withinLoop;
+                                                      }) -
+                                 events.begin());
 }
 
 std::optional<std::size_t> Animator::Find(std::string_view name, AnimatorParameterType type,

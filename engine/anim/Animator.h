@@ -14,8 +14,10 @@
 
 namespace engine {
 
-// Each Update takes at most one transition, then advances. Being disabled resets the state and
-// the parameters to their defaults, so a pooled object starts its next life fresh.
+// Each Update takes at most one transition, then advances, raising at most one round of the
+// state's events: a frame that passes a looping clip many times (a huge speed) raises each event
+// once and skips the passes in between. Being disabled resets the state and the parameters to
+// their defaults, so a pooled object starts its next life fresh.
 class Animator : public Component {
 public:
     Animator() = default;
@@ -68,6 +70,8 @@ private:
     [[nodiscard]] bool Holds(const AnimatorGraph::Transition& transition) const;
     void Advance(float deltaTime);
     void RaiseEvents();
+    // The next event to raise becomes the first one after `time` (in loops of the state).
+    void SkipEventsUpTo(double time);
     // The index of the named parameter when it has the type (or is a trigger, when accepted);
     // nothing, with a warning, otherwise.
     [[nodiscard]] std::optional<std::size_t> Find(std::string_view name, AnimatorParameterType type,

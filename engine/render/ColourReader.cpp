@@ -1,5 +1,7 @@
 #include "engine/render/ColourReader.h"
 
+#include "engine/core/JsonText.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -55,7 +57,7 @@ Colour ReadAssetColour(const JsonReader& reader) {
         }
     }
     reader.Fail("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], found " +
-                node.dump());
+                JsonPreview(node));
 }
 
 }  // namespace engine

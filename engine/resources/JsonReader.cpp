@@ -1,18 +1,27 @@
 #include "engine/resources/JsonReader.h"
 
+#include "engine/core/JsonText.h"
+
 #include <fmt/format.h>
 
 namespace engine {
 
-namespace {
-
-constexpr std::size_t kFoundTextLimit = 60;
-
-}  // namespace
-
 JsonReader::JsonReader(const nlohmann::json& node, std::string file,
                        nlohmann::json::json_pointer pointer)
     : _node(&node), _file(std::move(file)), _pointer(std::move(pointer)) {}
+
+JsonReader JsonReader::WithKnownNames(const KnownNames& names) const {
+    JsonReader reader = *this;
+    reader._known = &names;
+    return reader;
+}
+
+JsonReader JsonReader::Below(const nlohmann::json& node,
+                             nlohmann::json::json_pointer pointer) const {
+    JsonReader reader(node, _file, std::move(pointer));
+    reader._known = _known;
+    return reader;
+}
 
 bool JsonReader::Has(std::string_view key) const {
     return _node->is_object() && _node->contains(key);
@@ -27,7 +36,7 @@ JsonReader JsonReader::Child(std::string_view key) const {
     if (found == _node->end()) {
         throw AssetError(_file, (_pointer / name).to_string(), "missing field");
     }
-    return JsonReader(*found, _file, _pointer / name);
+    return Below(*found, _pointer / name);
 }
 
 JsonReader JsonReader::At(std::size_t index) const {
@@ -37,7 +46,7 @@ JsonReader JsonReader::At(std::size_t index) const {
     if (index >= _node->size()) {
         Fail(fmt::format("expected at least {} elements, found {}", index + 1, _node->size()));
     }
-    return JsonReader((*_node)[index], _file, _pointer / index);
+    return Below((*_node)[index], _pointer / index);
 }
 
 std::vector<JsonReader> JsonReader::Elements() const {
@@ -47,7 +56,7 @@ std::vector<JsonReader> JsonReader::Elements() const {
     std::vector<JsonReader> elements;
     elements.reserve(_node->size());
     for (std::size_t index = 0; index < _node->size(); ++index) {
-        elements.emplace_back((*_node)[index], _file, _pointer / index);
+        elements.push_back(Below((*_node)[index], _pointer / index));
     }
     return elements;
 }
@@ -63,7 +72,7 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::Members() const {
     std::vector<std::pair<std::string, JsonReader>> members;
     members.reserve(_node->size());
     for (const auto& [key, value] : _node->items()) {
-        members.emplace_back(key, JsonReader(value, _file, _pointer / key));
+        members.emplace_back(key, Below(value, _pointer / key));
     }
     return members;
 }
@@ -73,12 +82,7 @@ void JsonReader::Fail(std::string_view problem) const {
 }
 
 std::string JsonReader::Found() const {
-    std::string text = _node->dump();
-    if (text.size() > kFoundTextLimit) {
-        text.resize(kFoundTextLimit);
-        text += "...";
-    }
-    return text;
+    return JsonPreview(*_node);
 }
 
 std::int64_t JsonReader::ReadInteger(std::int64_t min, std::int64_t max) const {

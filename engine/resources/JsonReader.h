@@ -4,6 +4,7 @@
 // A config type T reads itself with `static T FromJson(const JsonReader& reader)`.
 
 #include "engine/resources/AssetError.h"
+#include "engine/resources/KnownNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,8 +52,13 @@ public:
     // The node is borrowed: the document it belongs to must outlive the reader.
     JsonReader(const nlohmann::json& node, std::string file,
                nlohmann::json::json_pointer pointer = nlohmann::json::json_pointer());
+    // This reader and every reader it leads to carry the names (borrowed), so loaders can check
+    // references against them.
+    [[nodiscard]] JsonReader WithKnownNames(const KnownNames& names) const;
 
     [[nodiscard]] const nlohmann::json& Node() const { return *_node; }
+    // Null when the file is read without them.
+    [[nodiscard]] const KnownNames* Known() const { return _known; }
     [[nodiscard]] const std::string& File() const { return _file; }
     [[nodiscard]] std::string Pointer() const { return _pointer.to_string(); }
     [[nodiscard]] bool Has(std::string_view key) const;
@@ -122,9 +128,14 @@ private:
     [[noreturn]] void FailUnknownName(const std::vector<std::string_view>& known,
                                       std::string_view found) const;
 
+    // A reader of a node below this one, carrying the same names.
+    [[nodiscard]] JsonReader Below(const nlohmann::json& node,
+                                   nlohmann::json::json_pointer pointer) const;
+
     const nlohmann::json* _node;
     std::string _file;
     nlohmann::json::json_pointer _pointer;
+    const KnownNames* _known = nullptr;
 };
 
 template <class T>

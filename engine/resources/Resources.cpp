@@ -1,22 +1,14 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/JsonText.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace engine {
-
-namespace {
-
-// nlohmann's text from "line L, column C: ..." on, without its exception prefix.
-std::string DescribeParseError(const nlohmann::json::parse_error& error) {
-    const std::string text = error.what();
-    const std::size_t at = text.find("line ");
-    return at == std::string::npos ? text : text.substr(at);
-}
-
-}  // namespace
 
 Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {}
 
@@ -26,11 +18,14 @@ std::filesystem::path Resources::PathOf(std::string_view name) const {
 
 bool Resources::Exists(std::string_view name) const {
     std::error_code error;
-    return std::filesystem::is_regular_file(PathOf(name), error);
+    return IsInsideRoot(name) && std::filesystem::is_regular_file(PathOf(name), error);
 }
 
 nlohmann::json Resources::LoadJson(std::string_view name) const {
     const std::string file = FileName(name);
+    if (!IsInsideRoot(name)) {
+        throw AssetError(file, "", "the name leaves the asset folder");
+    }
     const std::filesystem::path path = PathOf(name);
     if (!Exists(name)) {
         throw AssetError(file, "", "file not found (" + path.string() + ")");
@@ -42,10 +37,26 @@ nlohmann::json Resources::LoadJson(std::string_view name) const {
         throw AssetError(file, "", "could not read " + path.string() + ": " + std::strerror(errno));
     }
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw AssetError(file, "", DescribeParseError(error));
+        return ParseJsonText(text);
+    } catch (const JsonTextError& error) {
+        throw AssetError(file, "", error.what());
     }
+}
+
+bool Resources::IsInsideRoot(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != part.npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 std::string Resources::FileName(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
-// Loads designer data: `<root>/<name>.json` parsed and read into a typed config. Every failure is
-// an AssetError naming the file (and, for a bad field, its JSON pointer).
+// Loads designer data: `<root>/<name>.json` parsed (with the depth limit of ParseJsonText) and read
+// into a typed config. Every failure is an AssetError naming the file (and, for a bad field, its
+// JSON pointer); a name that would leave the root is refused.
 // Config convention: T provides `static T FromJson(const JsonReader& reader)`.
 
 #include "engine/resources/AssetError.h"
@@ -22,7 +23,11 @@ public:
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
     // Names are relative to the root, without extension, e.g. "GameBalance" or "units/Knight".
     [[nodiscard]] std::filesystem::path PathOf(std::string_view name) const;
+    // False for a name outside the root (see IsInsideRoot).
     [[nodiscard]] bool Exists(std::string_view name) const;
+    // True for a relative name of non-empty parts separated by '/', none of them "." or "..":
+    // such a name cannot reach a file outside the root.
+    [[nodiscard]] static bool IsInsideRoot(std::string_view name);
 
     [[nodiscard]] nlohmann::json LoadJson(std::string_view name) const;
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -21,8 +22,10 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : _fd(fd) {}
     ~FileDescriptor() { Close(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
 
     [[nodiscard]] int Get() const { return _fd; }
     [[nodiscard]] bool IsOpen() const { return _fd >= 0; }
@@ -35,6 +38,9 @@ public:
 private:
     int _fd;
 };
+
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr int kTempNameAttempts = 100;
 
 [[noreturn]] void ThrowErrno(std::string_view action, const std::filesystem::path& path) {
     throw SaveError(
@@ -51,15 +57,33 @@ void SyncFolder(const std::filesystem::path& file) {
     }
 }
 
+// Creates a temp file of its own beside the target; no other writer can have opened it.
+FileDescriptor CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+        temp = target;
+        temp += fmt::format(".{:08x}{}", entropy(), kTempSuffix);
+        FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (fd.IsOpen()) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            ThrowErrno("create", temp);
+        }
+    }
+    ThrowErrno("create a temp file beside", target);
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path path, ByteWriter writer)
     : _path(std::move(path)), _writer(std::move(writer)) {}
 
-std::filesystem::path AtomicFile::TempPath() const {
-    std::filesystem::path temp = _path;
-    temp += ".tmp";
-    return temp;
+bool AtomicFile::IsTempFile(const std::filesystem::path& candidate) const {
+    const std::string name = candidate.filename().string();
+    const std::string prefix = _path.filename().string() + ".";
+    return candidate.parent_path() == _path.parent_path() && name.starts_with(prefix) &&
+           name.ends_with(kTempSuffix) && name.size() > prefix.size() + kTempSuffix.size();
 }
 
 std::optional<std::string> AtomicFile::Read() const {
@@ -88,11 +112,8 @@ std::optional<std::string> AtomicFile::Read() const {
 }
 
 void AtomicFile::Write(std::string_view text) const {
-    const std::filesystem::path temp = TempPath();
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.IsOpen()) {
-        ThrowErrno("create", temp);
-    }
+    std::filesystem::path temp;
+    FileDescriptor fd = CreateTemp(_path, temp);
     try {
         try {
             _writer(fd.Get(), text);

@@ -1,7 +1,8 @@
 #pragma once
 // A file replaced whole or not at all: new text goes to a temp file beside it, is flushed and
 // synced, then renamed over the file, so a crash or an error mid-write leaves the last complete
-// one.
+// one. Each write creates its own temp file ("<file>.<random>.tmp", exclusively), so writers
+// never share one.
 
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,8 @@ public:
     explicit AtomicFile(std::filesystem::path path, ByteWriter writer = WriteAll);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-    [[nodiscard]] std::filesystem::path TempPath() const;
+    // Whether a file name is one of this file's temp files (a crash may leave one behind).
+    [[nodiscard]] bool IsTempFile(const std::filesystem::path& candidate) const;
     // The file's text, or nothing when there is no file. Throws SaveError when it exists but
     // cannot be read, so an unreadable file is never mistaken for a missing one.
     [[nodiscard]] std::optional<std::string> Read() const;

@@ -1,7 +1,8 @@
 #pragma once
-// One JSON object mirrored in a file with atomic writes; shared by SaveFile and Prefs. A damaged
-// file (not JSON, or not an object) is logged, copied aside as "<file>.damaged" (".damaged.1", ...
-// when taken) and never overwritten before that copy exists; the document then starts empty.
+// One JSON object mirrored in a file with atomic writes; shared by SaveFile and Prefs, which hold
+// the document in memory. A damaged file (not JSON, nested too deep, or not an object) is logged,
+// copied aside as "<file>.damaged" (".damaged.1", ... when taken) and never overwritten before
+// that copy exists; it then reads as an empty object.
 
 #include "engine/storage/AtomicFile.h"
 
@@ -14,29 +15,24 @@ namespace engine {
 
 class JsonDocumentFile {
 public:
-    // Reads the file at once; throws SaveError when it cannot be read or a damaged file cannot
-    // be copied aside.
+    // Reads nothing yet.
     explicit JsonDocumentFile(std::filesystem::path path,
                               AtomicFile::ByteWriter writer = AtomicFile::WriteAll);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _file.Path(); }
-    // Always a JSON object: the file's content, or empty when it is missing or damaged.
-    [[nodiscard]] const nlohmann::json& Document() const { return _document; }
-    // The text as on disk: empty without a file; a damaged text until the next successful write.
+    // The text as on disk at the last read or write: empty without a file; a damaged text until
+    // the next successful write.
     [[nodiscard]] const std::string& RawText() const { return _rawText; }
 
-    // Reads the file again, dropping what is held in memory. Throws SaveError, changing nothing,
+    // The file's object, or an empty one when the file is missing or damaged. Throws SaveError
     // when the file cannot be read or a damaged file cannot be copied aside.
-    void Reload();
-    // Replaces the file with the document (an object). On any failure the file and this object
-    // stay as they were, and the error reaches the caller.
-    void Write(nlohmann::json document);
+    [[nodiscard]] nlohmann::json Read();
+    // Replaces the file with the document (an object). On any failure the file stays as it was
+    // and the error reaches the caller.
+    void Write(const nlohmann::json& document);
 
 private:
-    void KeepDamagedCopy(const std::string& problem);
-
     AtomicFile _file;
-    nlohmann::json _document = nlohmann::json::object();
     std::string _rawText;
     bool _damaged = false;
 };

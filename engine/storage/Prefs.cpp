@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <limits>
@@ -7,7 +8,7 @@
 namespace engine {
 
 Prefs::Prefs(std::filesystem::path path, AtomicFile::ByteWriter writer)
-    : _file(std::move(path), std::move(writer)), _values(_file.Document()) {}
+    : _file(std::move(path), std::move(writer)), _values(_file.Read()) {}
 
 bool Prefs::HasKey(std::string_view key) const {
     return _values.contains(key);
@@ -66,8 +67,7 @@ void Prefs::Save() {
 }
 
 void Prefs::Reload() {
-    _file.Reload();
-    _values = _file.Document();
+    _values = _file.Read();
 }
 
 template <class IsWanted>
@@ -79,7 +79,7 @@ const nlohmann::json* Prefs::Find(std::string_view key, std::string_view wanted,
     }
     if (!isWanted(*found)) {
         Log::Warning("{}: \"{}\" holds {}, not {}; using the default", Path().string(), key,
-                     found->dump(), wanted);
+                     JsonPreview(*found), wanted);
         return nullptr;
     }
     return &*found;

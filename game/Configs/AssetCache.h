@@ -4,10 +4,12 @@
 // import) is seen by all its holders. An asset type T reads itself with
 // `static T FromJson(const engine::JsonReader&)` or, for a family of classes picked by a field,
 // `static std::shared_ptr<T> Create(const engine::JsonReader&)`; when it names other assets it has
-// `void ResolveReferences(AssetCache&)`, run once right after it has been read.
+// `void ResolveReferences(AssetCache&)`, run once right after it has been read. Readers carry the
+// sprite and clip ids the asset folder defines, so an unknown one fails where it is named.
 
 #include "engine/resources/AssetError.h"
 #include "engine/resources/JsonReader.h"
+#include "engine/resources/KnownNames.h"
 #include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,6 +48,9 @@ public:
     AssetCache& operator=(const AssetCache&) = delete;
 
     [[nodiscard]] const engine::Resources& Resources() const { return _resources; }
+    // The sprite ids of the sprites asset and the clip ids of the clips asset (a kind whose asset
+    // is missing is not checked), read on first use.
+    [[nodiscard]] const engine::KnownNames& KnownNames();
     // Whether a file of this name exists under the asset root.
     [[nodiscard]] bool Exists(std::string_view name) const;
 
@@ -64,6 +70,7 @@ private:
     [[nodiscard]] static std::shared_ptr<T> Read(const engine::JsonReader& reader);
 
     const engine::Resources& _resources;
+    std::optional<engine::KnownNames> _knownNames;
     std::map<std::string, Entry, std::less<>> _assets;
 };
 
@@ -79,7 +86,7 @@ std::shared_ptr<T> AssetCache::Get(std::string_view name) {
     const std::string file = FileName(name);
     std::shared_ptr<T> asset;
     try {
-        asset = Read<T>(engine::JsonReader(document, file));
+        asset = Read<T>(engine::JsonReader(document, file).WithKnownNames(KnownNames()));
     } catch (const nlohmann::json::exception& error) {
         throw engine::AssetError(file, "", error.what());
     }

@@ -1,9 +1,13 @@
 #pragma once
 // A reference from one asset to another by name. It is read while the referring asset loads and
 // bound to the shared instance in that asset's resolve pass; a failure to bind names the referring
-// file and the JSON pointer of the reference.
+// file, the JSON pointer of the reference and the kind of asset it expects (with the named file's
+// own error when that file cannot be read as that kind). A name that would leave the asset folder
+// is refused where it is read.
 
+#include "engine/di/TypeName.h"
 #include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
 #include "game/Configs/AssetCache.h"
 #include "game/Configs/DataLocation.h"
 
@@ -12,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace Vesk::Brimholds::Data {
@@ -30,6 +35,10 @@ public:
         if (reference._name.empty()) {
             reference.Fail("expected a non-empty name");
         }
+        if (!engine::Resources::IsInsideRoot(reference._name)) {
+            reference.Fail(fmt::format(
+                "expected an asset name inside the asset folder, found \"{}\"", reference._name));
+        }
         return reference;
     }
 
@@ -42,13 +51,29 @@ public:
         if (!cache.Exists(_name)) {
             Fail(fmt::format("no asset \"{}\" (file not found)", _name));
         }
-        _asset = cache.Get<T>(_name);
+        try {
+            _asset = cache.Get<T>(_name);
+        } catch (const engine::AssetError& error) {
+            // An error of a file further down already names its own file and field.
+            if (error.File() != _name + ".json") {
+                throw;
+            }
+            Fail(fmt::format("expected {} asset, but \"{}\" cannot be read as one ({})", KindName(),
+                             _name, error.what()));
+        }
     }
     // Binds to an asset the referring asset found itself (a unit named in a wave).
     void Bind(std::shared_ptr<T> asset) { _asset = std::move(asset); }
     [[noreturn]] void Fail(std::string_view problem) const { _location.Fail(problem); }
 
 private:
+    // "a UnitConfig": the asset type's name without its namespaces.
+    [[nodiscard]] static std::string KindName() {
+        const std::string type = engine::TypeName(typeid(T));
+        const std::size_t colon = type.rfind(':');
+        return "a " + (colon == std::string::npos ? type : type.substr(colon + 1));
+    }
+
     std::string _name;
     DataLocation _location;
     std::shared_ptr<T> _asset;

@@ -8,10 +8,8 @@ namespace {
 
 constexpr std::size_t kColourChannels = 4;
 
-}  // namespace
-
-std::string RequiredId(const engine::JsonReader& reader, std::string_view key) {
-    const engine::JsonReader field = reader.Child(key);
+// A non-empty text at this node.
+std::string ReadId(const engine::JsonReader& field) {
     std::string text = field.As<std::string>();
     if (text.empty()) {
         field.Fail("expected a non-empty text");
@@ -19,16 +17,54 @@ std::string RequiredId(const engine::JsonReader& reader, std::string_view key) {
     return text;
 }
 
+// A non-empty text that names one of the reader's known names of the kind.
+std::string ReadKnownId(const engine::JsonReader& field, std::string_view kind) {
+    std::string id = ReadId(field);
+    if (const engine::KnownNames* known = field.Known(); known && !known->Allows(kind, id)) {
+        field.Fail(fmt::format("unknown {} \"{}\"", kind, id));
+    }
+    return id;
+}
+
+std::vector<std::string> ReadKnownIdList(const engine::JsonReader& reader, std::string_view key,
+                                         std::string_view kind) {
+    std::vector<std::string> ids;
+    for (const engine::JsonReader& element : reader.Array(key)) {
+        ids.push_back(ReadKnownId(element, kind));
+    }
+    return ids;
+}
+
+}  // namespace
+
+std::string RequiredId(const engine::JsonReader& reader, std::string_view key) {
+    return ReadId(reader.Child(key));
+}
+
 std::vector<std::string> RequiredIdList(const engine::JsonReader& reader, std::string_view key) {
     std::vector<std::string> ids;
     for (const engine::JsonReader& element : reader.Array(key)) {
-        std::string text = element.As<std::string>();
-        if (text.empty()) {
-            element.Fail("expected a non-empty text");
-        }
-        ids.push_back(std::move(text));
+        ids.push_back(ReadId(element));
     }
     return ids;
+}
+
+std::string RequiredSpriteId(const engine::JsonReader& reader, std::string_view key) {
+    return ReadKnownId(reader.Child(key), kSpriteNames);
+}
+
+std::vector<std::string> RequiredSpriteIdList(const engine::JsonReader& reader,
+                                              std::string_view key) {
+    return ReadKnownIdList(reader, key, kSpriteNames);
+}
+
+std::string RequiredClipId(const engine::JsonReader& reader, std::string_view key) {
+    return ReadKnownId(reader.Child(key), kClipNames);
+}
+
+std::vector<std::string> RequiredClipIdList(const engine::JsonReader& reader,
+                                            std::string_view key) {
+    return ReadKnownIdList(reader, key, kClipNames);
 }
 
 engine::Colour ReadColour(const engine::JsonReader& reader) {
@@ -52,6 +88,15 @@ engine::Vec2 RequiredVec2(const engine::JsonReader& reader, std::string_view key
         field.Fail(fmt::format("expected [x, y], found {} values", values.size()));
     }
     return {values[0].As<float>(), values[1].As<float>()};
+}
+
+engine::Vec2 RequiredSize(const engine::JsonReader& reader, std::string_view key) {
+    const engine::JsonReader field = reader.Child(key);
+    const std::vector<engine::JsonReader> values = field.Elements();
+    if (values.size() != 2) {
+        field.Fail(fmt::format("expected [width, height], found {} values", values.size()));
+    }
+    return {values[0].As<float>(0.0f, kMaxSize), values[1].As<float>(0.0f, kMaxSize)};
 }
 
 engine::Vec3 ReadVec3(const engine::JsonReader& reader) {

@@ -1,6 +1,7 @@
 #pragma once
-// Shared reads for designer data: enums by their declared names (EnumMembers), colours, curves and
-// non-empty ids. Each read fails at the field's JSON pointer like the engine's own reads.
+// Shared reads for designer data: enums by their declared names (EnumMembers), colours, curves,
+// sizes and non-empty ids, sprite and clip ids checked against the names the reader carries.
+// Each read fails at the field's JSON pointer like the engine's own reads.
 
 #include "engine/math/Colour.h"
 #include "engine/math/Vector.h"
@@ -50,10 +51,21 @@ template <Utility::DeclaredEnum E>
     return values;
 }
 
-// A text that must not be empty: names, sprite ids, clip ids.
+// The kinds of names that designer data refers to (see AssetCache).
+inline constexpr std::string_view kSpriteNames = "sprite";
+inline constexpr std::string_view kClipNames = "clip";
+
+// A text that must not be empty: names, texts, template names.
 [[nodiscard]] std::string RequiredId(const engine::JsonReader& reader, std::string_view key);
 [[nodiscard]] std::vector<std::string> RequiredIdList(const engine::JsonReader& reader,
                                                       std::string_view key);
+// An id that must name a sprite, or a sound clip, when the reader carries those names.
+[[nodiscard]] std::string RequiredSpriteId(const engine::JsonReader& reader, std::string_view key);
+[[nodiscard]] std::vector<std::string> RequiredSpriteIdList(const engine::JsonReader& reader,
+                                                            std::string_view key);
+[[nodiscard]] std::string RequiredClipId(const engine::JsonReader& reader, std::string_view key);
+[[nodiscard]] std::vector<std::string> RequiredClipIdList(const engine::JsonReader& reader,
+                                                          std::string_view key);
 
 // [r, g, b, a], each in [0, 1].
 [[nodiscard]] engine::Colour ReadColour(const engine::JsonReader& reader);
@@ -61,6 +73,9 @@ template <Utility::DeclaredEnum E>
 
 // [x, y].
 [[nodiscard]] engine::Vec2 RequiredVec2(const engine::JsonReader& reader, std::string_view key);
+// [width, height], each in [0, kMaxSize].
+inline constexpr float kMaxSize = 10000.0f;
+[[nodiscard]] engine::Vec2 RequiredSize(const engine::JsonReader& reader, std::string_view key);
 // [x, y, z].
 [[nodiscard]] engine::Vec3 ReadVec3(const engine::JsonReader& reader);
 [[nodiscard]] engine::Vec3 RequiredVec3(const engine::JsonReader& reader, std::string_view key);

@@ -13,6 +13,8 @@ namespace Vesk::Brimholds::Data {
 namespace {
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+// The units picked for a battle each get a reel entry.
+constexpr std::int32_t kMaxRequiredQuantity = 20;
 
 std::vector<AssetRef<UnitConfig>> ReadUnitList(const engine::JsonReader& list) {
     std::vector<AssetRef<UnitConfig>> units;
@@ -86,7 +88,8 @@ GameBalance GameBalance::FromJson(const engine::JsonReader& reader) {
     balance._towerUpgradeCollection =
         AssetRef<TowerUpgradeCollectionConfig>::Read(reader.Child("TowerUpgradeCollection"));
     balance._sounds = AssetRef<SoundsConfig>::Read(reader.Child("Sounds"));
-    balance._requiredQuantity = reader.Required<std::int32_t>("RequiredQuantity", 1, kMaxInt);
+    balance._requiredQuantity =
+        reader.Required<std::int32_t>("RequiredQuantity", 1, kMaxRequiredQuantity);
     const engine::JsonReader units = reader.Child("Units");
     balance._units = ReadUnitList(units);
     balance._unitsLocation = DataLocation::Of(units);

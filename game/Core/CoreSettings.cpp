@@ -2,9 +2,14 @@
 
 #include "game/Configs/ConfigReading.h"
 
-#include <limits>
-
 namespace Vesk {
+
+namespace {
+
+// Frames the start-up waits; an hour at 30 frames a second.
+constexpr std::int32_t kMaxValueDelayFrame = 108000;
+
+}  // namespace
 
 CoreSettings CoreSettings::FromJson(const engine::JsonReader& reader) {
     using GoogleSpreadsheets::ESheet;
@@ -22,8 +27,8 @@ CoreSettings CoreSettings::FromJson(const engine::JsonReader& reader) {
         settings._sheetsUpdate = settings._sheetsUpdate | sheet;
     }
     settings._useDelayLoad = reader.Required<bool>("UseDelayLoad");
-    settings._valueDelayFrame = reader.Required<std::int32_t>(
-        "ValueDelayFrame", 0, std::numeric_limits<std::int32_t>::max());
+    settings._valueDelayFrame =
+        reader.Required<std::int32_t>("ValueDelayFrame", 0, kMaxValueDelayFrame);
     return settings;
 }
 

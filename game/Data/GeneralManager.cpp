@@ -4,7 +4,6 @@
 #include "game/Utility/ArgumentNullError.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Vesk::Brimholds::Data {
 
@@ -35,10 +34,15 @@ void GeneralManager::Save() {
 }
 
 void GeneralManager::SetCurrentLevel(std::int32_t lvl) {
-    if (Record().CurrentLevel == lvl) {
+    const std::int32_t level = std::clamp(lvl, 0, Saves::Data::kMaxStoredCount);
+    if (level != lvl) {
+        engine::Log::Warning("Level {} is outside [0, {}]; {} is kept", lvl,
+                             Saves::Data::kMaxStoredCount, level);
+    }
+    if (Record().CurrentLevel == level) {
         return;
     }
-    Record().CurrentLevel = lvl;
+    Record().CurrentLevel = level;
     Save();
 }
 
@@ -47,7 +51,7 @@ void GeneralManager::AddUnitLevel(std::int32_t id) {
     const auto unit = std::ranges::find(units, id, &IntPair::x);
     if (unit == units.end()) {
         units.push_back({id, 1});
-    } else if (unit->y == std::numeric_limits<std::int32_t>::max()) {
+    } else if (unit->y >= Saves::Data::kMaxStoredCount) {
         engine::Log::Warning("Unit {} is already at the highest level {}", id, unit->y);
     } else {
         ++unit->y;

@@ -24,9 +24,11 @@ public:
     // Reads the record from the save file again.
     void Load();
     void Save();
-    // Saves only when the level changes.
+    // The level moved into [0, kMaxStoredCount] (with a warning when it moves); saves only when
+    // the level changes, so a win at the top level leaves it there.
     void SetCurrentLevel(std::int32_t lvl);
-    // Raises the unit's level by 1 (a unit without an entry gets one at level 1), then saves.
+    // Raises the unit's level by 1 up to kMaxStoredCount (a unit without an entry gets one at
+    // level 1), then saves.
     void AddUnitLevel(std::int32_t id);
 
 private:

@@ -1,7 +1,8 @@
 #include "game/Data/PlayerSave.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "game/Saves/Data/SaveJson.h"
+#include "game/Saves/Data/RecordReader.h"
 #include "game/Saves/Repositories/GeneralSaveRepository.h"
 #include "game/Utility/ArgumentNullError.h"
 
@@ -159,10 +160,8 @@ void PlayerSave::InvokeDeferredActions() {
 }
 
 void PlayerSave::Load() {
-    _currentStepSaveIndex =
-        Saves::Data::AtLeast(ReadStoredInt(kCurrentStepSaveKey).value_or(0), 0, "Tutorial step");
-    _indexSpeedMultiplier = Saves::Data::AtLeast(
-        ReadStoredInt(kIndexSpeedMultiplierKey).value_or(0), 0, "Battle-speed step");
+    _currentStepSaveIndex = ReadStoredCount(kCurrentStepSaveKey).value_or(0);
+    _indexSpeedMultiplier = ReadStoredCount(kIndexSpeedMultiplierKey).value_or(0);
     for (const std::string_view timerKey : {kRewardGemsTimerKey, kRewardSkillTimerKey}) {
         (void)ReadStoredTime(timerKey, true);
     }
@@ -180,17 +179,24 @@ void PlayerSave::Load() {
     _towerUpgradeSaveRepository->Save(towerUpgrades);
 }
 
-std::optional<std::int32_t> PlayerSave::ReadStoredInt(std::string_view key) const {
+std::optional<std::int32_t> PlayerSave::ReadStoredCount(std::string_view key) const {
     if (!_saveRepositoryManager->KeyExists(key)) {
         return std::nullopt;
     }
+    Saves::Data::RecordRepairs repairs;
+    std::optional<std::int32_t> count;
     try {
-        return Saves::Data::AsInt32(_saveRepositoryManager->Load<nlohmann::json>(key), key);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("Save key \"{}\" is unreadable ({}); read as absent", key,
-                             error.what());
-        return std::nullopt;
+        count = Saves::Data::ReadWholeNumber(_saveRepositoryManager->Load<nlohmann::json>(key),
+                                             fmt::format("Save key \"{}\"", key),
+                                             Saves::Data::kCountRange, repairs);
+    } catch (const engine::SaveError& error) {
+        repairs.Add(fmt::format("Save key \"{}\"", key),
+                    fmt::format("is unreadable ({}); read as absent", error.what()));
     }
+    if (repairs.Count() > 0) {
+        _saveRepositoryManager->KeepAside(key);
+    }
+    return count;
 }
 
 std::optional<LocalDateTime> PlayerSave::ReadStoredTime(std::string_view key,
@@ -206,7 +212,7 @@ std::optional<LocalDateTime> PlayerSave::ReadStoredTime(std::string_view key,
                 return time;
             }
         }
-        problem = fmt::format("holds {}, not a date-time", value.dump());
+        problem = fmt::format("holds {}, not a date-time", engine::JsonPreview(value));
     } catch (const std::exception& error) {
         problem = fmt::format("is unreadable ({})", error.what());
     }

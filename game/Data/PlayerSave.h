@@ -78,8 +78,9 @@ private:
     // The load order binds: the bare values, then the five records, then all five written back.
     // Damaged timers are reported here once; reads treat them as not set.
     void Load();
-    // A bare integer of the file; nothing when absent or unreadable (logged).
-    [[nodiscard]] std::optional<std::int32_t> ReadStoredInt(std::string_view key) const;
+    // A bare whole number of the file moved into the count range; nothing when absent or
+    // unreadable. A value that needed either is logged and kept aside.
+    [[nodiscard]] std::optional<std::int32_t> ReadStoredCount(std::string_view key) const;
     // A stored timer; nothing when absent or unreadable (logged when asked).
     [[nodiscard]] std::optional<LocalDateTime> ReadStoredTime(std::string_view key,
                                                               bool reportUnreadable) const;

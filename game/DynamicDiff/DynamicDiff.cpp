@@ -18,7 +18,7 @@ void DynamicDiff::Inject(std::shared_ptr<GameSettings> settings,
     const std::optional<SettingValue> stored =
         _gameSettings->TryGetParam(GameSettings::kDifficultyModifier);
     const std::int32_t* step = stored ? std::get_if<std::int32_t>(&*stored) : nullptr;
-    _counterStep = step != nullptr ? std::max(*step, kMinStep) : 0;
+    _counterStep = step != nullptr ? std::clamp(*step, kMinStep, kMaxStep) : 0;
     _eventBus->SubscribeTo(GameEvent::RoundEnded, this, &DynamicDiff::ReceiveRoundEnded);
 }
 
@@ -28,7 +28,7 @@ float DynamicDiff::Modifier() const {
 
 void DynamicDiff::ReceiveRoundEnded(GameEvent, const std::any& isWin) {
     if (std::any_cast<bool>(isWin)) {
-        ++_counterStep;
+        _counterStep = std::min(_counterStep + 1, kMaxStep);
     } else if (_counterStep > 0) {
         _counterStep = 0;
     } else {

@@ -1,8 +1,10 @@
 #pragma once
 // Dynamic difficulty: a step that wins raise by 1 and losses lower (a loss from above 0 resets
-// it to 0), kept in the "DifficultyModifier" setting. Enemy stats are scaled by Modifier().
+// it to 0), kept in [kMinStep, kMaxStep] and in the "DifficultyModifier" setting. Enemy stats
+// are scaled by Modifier().
 
 #include "game/Core/Singleton.h"
+#include "game/Saves/Data/GameSettingsData.h"
 #include "game/Utils/GameEvent.h"
 
 #include <any>
@@ -19,8 +21,12 @@ class DynamicDiff final : public Singleton<DynamicDiff> {
 public:
     static constexpr std::string_view kTypeName = "Vesk.DynamicDiff";
     static constexpr float kStepModifier = 0.05f;
-    // The lowest step: the modifier stays at 0.05, so enemy stats stay positive.
-    static constexpr std::int32_t kMinStep = -19;
+    // The step's range, as the setting keeps it: at the lowest the modifier stays at 0.05, so
+    // enemy stats stay positive; at the highest enemy stats triple.
+    static constexpr std::int32_t kMinStep =
+        Brimholds::Data::GameSettingsData::kMinDifficultyModifier;
+    static constexpr std::int32_t kMaxStep =
+        Brimholds::Data::GameSettingsData::kMaxDifficultyModifier;
 
     DynamicDiff() = default;
 

@@ -14,6 +14,7 @@
 #include "game/Saves/Repositories/CurrencySaveRepository.h"
 #include "game/Saves/Repositories/GameSettingsSaveRepository.h"
 #include "game/Saves/Repositories/GeneralSaveRepository.h"
+#include "game/Saves/Repositories/RecordVersionGuard.h"
 #include "game/Saves/Repositories/SkillBuyCountSaveRepository.h"
 #include "game/Saves/Repositories/SkillsSaveRepository.h"
 #include "game/Saves/Repositories/TowerUpgradeSaveRepository.h"
@@ -26,7 +27,6 @@
 #include "game/Skills/SkillBuyCountSaveManager.h"
 #include "game/Skills/SkillBuyCounter.h"
 #include "game/Skills/SkillCostGetter.h"
-#include "game/Skills/SkillRefunder.h"
 #include "game/Skills/SkillSaveManager.h"
 #include "game/SoundManager/SoundManager.h"
 #include "game/Utility/ArgumentNullError.h"
@@ -116,17 +116,16 @@ void ProjectInstaller::BindServices(Container& container) const {
         })
         .As<IResourceSaver>();
     container.BindSingleton<SkillsSaveRepository>([](Container& c) {
-        return std::make_shared<SkillsSaveRepository>(c.ResolveShared<SaveRepositoryManager>(),
-                                                      c.ResolveShared<SkillRefunder>(),
-                                                      c.ResolveShared<DeferredActionManager>());
+        return std::make_shared<SkillsSaveRepository>(
+            c.ResolveShared<SaveRepositoryManager>(), c.ResolveShared<SkillCollectionConfig>(),
+            c.ResolveShared<SkillBuyCounter>(), c.ResolveShared<SkillCostGetter>(),
+            c.ResolveShared<IResourceController>(), c.ResolveShared<DeferredActionManager>());
     });
-    container.BindSingleton<SkillRefunder>([](Container& c) {
-        return std::make_shared<SkillRefunder>(
-            c.ResolveShared<SkillCollectionConfig>(), c.ResolveShared<SkillBuyCounter>(),
-            c.ResolveShared<SkillCostGetter>(), c.ResolveShared<IResourceController>());
-    });
+    // Every record's version is probed before any service can write.
     container.BindSingleton<SaveRepositoryManager>([](Container& c) {
-        return std::make_shared<SaveRepositoryManager>(c.ResolveShared<engine::SaveFile>());
+        auto manager = std::make_shared<SaveRepositoryManager>(c.ResolveShared<engine::SaveFile>());
+        (void)RecordVersionGuard(manager).Check();
+        return manager;
     });
     container.BindSingleton<SkillBuyCountSaveRepository>([](Container& c) {
         return std::make_shared<SkillBuyCountSaveRepository>(

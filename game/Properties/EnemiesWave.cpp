@@ -16,8 +16,7 @@ EnemiesWavePropirty EnemiesWavePropirty::FromJson(const engine::JsonReader& read
     EnemiesWavePropirty entry;
     entry._unitConfig =
         Brimholds::Data::AssetRef<Vesk::UnitConfig>::Read(reader.Child("UnitConfig"));
-    entry._count =
-        reader.Required<std::int32_t>("Count", 1, std::numeric_limits<std::int32_t>::max());
+    entry._count = reader.Required<std::int32_t>("Count", 1, EnemiesWavePropirty::kMaxCount);
     return entry;
 }
 

@@ -15,8 +15,11 @@ namespace Vesk {
 
 class EnemiesWavePropirty {
 public:
+    // Every unit of an entry is created at once.
+    static constexpr std::int32_t kMaxCount = 200;
+
     EnemiesWavePropirty(std::shared_ptr<Vesk::UnitConfig> unitConfig, std::int32_t count);
-    // {"UnitConfig": unit name, "Count": at least 1}; the unit is bound by ResolveUnit.
+    // {"UnitConfig": unit name, "Count": 1 to kMaxCount}; the unit is bound by ResolveUnit.
     [[nodiscard]] static EnemiesWavePropirty FromJson(const engine::JsonReader& reader);
 
     // Null until bound.

@@ -1,7 +1,7 @@
 #include "game/Saves/SaveKeyRemover.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveError.h"
 #include "game/Utility/ArgumentNullError.h"
 
@@ -13,13 +13,18 @@ namespace Vesk {
 
 namespace {
 
+constexpr std::size_t kLoggedTextLimit = 200;
+
 // Text that parses as a JSON object, or nothing.
 std::optional<nlohmann::json> ParseObject(const std::string& text) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        return std::nullopt;
+    try {
+        nlohmann::json document = engine::ParseJsonText(text);
+        if (document.is_object()) {
+            return document;
+        }
+    } catch (const engine::JsonTextError&) {
     }
-    return document;
+    return std::nullopt;
 }
 
 bool IsJsonSpace(char c) {
@@ -28,15 +33,16 @@ bool IsJsonSpace(char c) {
 
 }  // namespace
 
-SaveKeyRemover::SaveKeyRemover(std::shared_ptr<const SaveKeyFinder> saveKeyFinder)
-    : _saveKeyFinder(std::move(saveKeyFinder)) {
+SaveKeyRemover::SaveKeyRemover(std::shared_ptr<const SaveKeyFinder> saveKeyFinder,
+                               engine::AtomicFile::ByteWriter writer)
+    : _saveKeyFinder(std::move(saveKeyFinder)), _writer(std::move(writer)) {
     if (!_saveKeyFinder) {
         throw Utility::ArgumentNullError("saveKeyFinder");
     }
 }
 
 void SaveKeyRemover::RemoveKey(const std::filesystem::path& path, std::string_view key) const {
-    const engine::AtomicFile file(path);
+    const engine::AtomicFile file(path, _writer);
     std::string text;
     try {
         std::optional<std::string> read = file.Read();
@@ -49,7 +55,7 @@ void SaveKeyRemover::RemoveKey(const std::filesystem::path& path, std::string_vi
         engine::Log::Error("Read error: {}", error.what());
         return;
     }
-    engine::Log::Info("File content - {}", text);
+    engine::Log::Info("File content - {}", engine::TextPreview(text, kLoggedTextLimit));
 
     std::string edited;
     if (std::optional<nlohmann::json> document = ParseObject(text)) {

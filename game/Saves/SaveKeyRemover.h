@@ -3,6 +3,7 @@
 // edited as a document; any other text has the entry's text cut out with its comma. An absent
 // key changes nothing; the file is rewritten atomically or not at all.
 
+#include "engine/storage/AtomicFile.h"
 #include "game/Saves/SaveKeyFinder.h"
 
 #include <filesystem>
@@ -14,8 +15,10 @@ namespace Vesk {
 
 class SaveKeyRemover {
 public:
-    // Throws ArgumentNullError naming "saveKeyFinder" when it is missing.
-    explicit SaveKeyRemover(std::shared_ptr<const SaveKeyFinder> saveKeyFinder);
+    // Throws ArgumentNullError naming "saveKeyFinder" when it is missing. The writer puts the
+    // edited bytes on disk (tests pass one that fails).
+    explicit SaveKeyRemover(std::shared_ptr<const SaveKeyFinder> saveKeyFinder,
+                            engine::AtomicFile::ByteWriter writer = engine::AtomicFile::WriteAll);
 
     // Read and write failures are logged ("Read error: ", "Write error: ") and leave the file.
     void RemoveKey(const std::filesystem::path& path, std::string_view key) const;
@@ -26,6 +29,7 @@ private:
     [[nodiscard]] std::string CutEntryText(std::string text, std::string_view key) const;
 
     std::shared_ptr<const SaveKeyFinder> _saveKeyFinder;
+    engine::AtomicFile::ByteWriter _writer;
 };
 
 }  // namespace Vesk

@@ -10,6 +10,7 @@
 #include "game/CameraController/ChestCam.h"
 #include "game/CameraController/LobbyCam.h"
 #include "game/CameraController/TowerUiViewCam.h"
+#include "game/Configs/AssetCache.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Core/PlayerInput.h"
 #include "game/Data/PlayerSave.h"
@@ -248,7 +249,8 @@ int GameScene::AddToBuild(engine::Runtime& runtime, engine::Container& project,
 
 void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Container& project,
                       const engine::Resources& resources, bool unattended) {
-    const auto layout = resources.Load<GameSceneLayout>(GameSceneLayout::kAssetName);
+    const GameSceneLayout layout =
+        *Brimholds::Data::AssetCache(resources).Get<GameSceneLayout>(GameSceneLayout::kAssetName);
     SceneParts parts = BuildObjects(scene, runtime, layout, project.Resolve<GameBalance>());
     engine::Container& container =
         scene.CreateObject("SceneContext").AddComponent<SceneContext>(project).Container();

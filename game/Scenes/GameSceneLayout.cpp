@@ -8,6 +8,8 @@ namespace {
 
 using Brimholds::Data::RequiredColour;
 using Brimholds::Data::RequiredCurve;
+using Brimholds::Data::RequiredSize;
+using Brimholds::Data::RequiredSpriteId;
 using Brimholds::Data::RequiredVec2;
 using Brimholds::Data::RequiredVec3;
 
@@ -18,9 +20,9 @@ constexpr int kMaxSlots = 16;
 
 SpriteLook SpriteLook::FromJson(const engine::JsonReader& reader) {
     SpriteLook look;
-    look.Sprite = reader.Required<std::string>("Sprite");
+    look.Sprite = RequiredSpriteId(reader, "Sprite");
     look.Position = RequiredVec3(reader, "Position");
-    look.Size = RequiredVec2(reader, "Size");
+    look.Size = RequiredSize(reader, "Size");
     if (reader.Has("Colour")) {
         look.Colour = RequiredColour(reader, "Colour");
     }
@@ -32,9 +34,9 @@ SpriteLook SpriteLook::FromJson(const engine::JsonReader& reader) {
 TowerLayout TowerLayout::FromJson(const engine::JsonReader& reader) {
     return {.Position = RequiredVec3(reader, "Position"),
             .Yaw = reader.Optional<float>("Yaw", 0.0f),
-            .Sprite = reader.Required<std::string>("Sprite"),
-            .RuinSprite = reader.Required<std::string>("RuinSprite"),
-            .Size = RequiredVec2(reader, "Size")};
+            .Sprite = RequiredSpriteId(reader, "Sprite"),
+            .RuinSprite = RequiredSpriteId(reader, "RuinSprite"),
+            .Size = RequiredSize(reader, "Size")};
 }
 
 CameraLayout CameraLayout::FromJson(const engine::JsonReader& reader) {
@@ -47,7 +49,7 @@ CameraLayout CameraLayout::FromJson(const engine::JsonReader& reader) {
 UiRect UiRect::FromJson(const engine::JsonReader& reader) {
     return {.Anchor = RequiredVec2(reader, "Anchor"),
             .Position = RequiredVec2(reader, "Position"),
-            .Size = RequiredVec2(reader, "Size")};
+            .Size = RequiredSize(reader, "Size")};
 }
 
 DrawMachineLayout DrawMachineLayout::FromJson(const engine::JsonReader& reader) {
@@ -58,9 +60,9 @@ DrawMachineLayout DrawMachineLayout::FromJson(const engine::JsonReader& reader) 
     layout.Reels = reader.Required<int>("Reels", 1, kMaxReels);
     // The middle slot shows the result and the ones around it scroll in and out.
     layout.Slots = reader.Required<int>("Slots", 2, kMaxSlots);
-    layout.ReelSize = RequiredVec2(reader, "ReelSize");
+    layout.ReelSize = RequiredSize(reader, "ReelSize");
     layout.ReelSpacing = reader.Required<float>("ReelSpacing", 0.0f, 10000.0f);
-    layout.SlotSize = RequiredVec2(reader, "SlotSize");
+    layout.SlotSize = RequiredSize(reader, "SlotSize");
     layout.SlotPitch = reader.Required<float>("SlotPitch", 1.0f, 10000.0f);
     layout.SpeedMove = reader.Required<float>("SpeedMove", 1.0f, 100000.0f);
     layout.TotalTime = reader.Required<float>("TotalTime", 0.01f, 60.0f);
@@ -96,7 +98,7 @@ GameSceneLayout GameSceneLayout::FromJson(const engine::JsonReader& reader) {
     layout.SpeedButton = reader.Required<UiRect>("SpeedButton");
     layout.PlayerTowerBar = reader.Required<UiRect>("PlayerTowerBar");
     layout.EnemyTowerBar = reader.Required<UiRect>("EnemyTowerBar");
-    layout.SpeedSprites = reader.Required<std::vector<std::string>>("SpeedSprites");
+    layout.SpeedSprites = Brimholds::Data::RequiredSpriteIdList(reader, "SpeedSprites");
     layout.SpecialConfigs = reader.Required<std::vector<std::string>>("SpecialConfigs");
     return layout;
 }

@@ -7,18 +7,34 @@
 #include "game/Configs/GameBalance.h"
 #include "game/Core/CoreStart.h"
 #include "game/Installers/ProjectInstaller.h"
+#include "game/Saves/Repositories/SaveRepositoryBase.h"
+#include "game/Saves/SaveRepositoryManager.h"
 #include "game/Scenes/BootstrapScene.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SceneContext.h"
 #include "game/Skills/SkillCollectionConfig.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Vesk::Scenes {
 
+namespace {
+
+// The folder exists before it is locked.
+const std::filesystem::path& Created(const std::filesystem::path& folder) {
+    (void)engine::DataPaths(folder);
+    return folder;
+}
+
+}  // namespace
+
 GameSession::GameSession(engine::Runtime& runtime, engine::Resources resources,
-                         const std::filesystem::path& dataFolder)
-    : _runtime(runtime),
+                         const std::filesystem::path& dataFolder,
+                         engine::AtomicFile::ByteWriter saveWriter)
+    : _lock(Created(dataFolder)),
+      _runtime(runtime),
       _resources(std::move(resources)),
       _cache(_resources),
       _project(std::make_unique<engine::Container>()) {
@@ -29,12 +45,19 @@ GameSession::GameSession(engine::Runtime& runtime, engine::Resources resources,
         .Balance = balance,
         .SpellBuyConfig = balance->SkillBuyConfig(),
         .SpellCollectionConfig = Vesk_Brimholds::Skills::SkillCollectionConfig::Load(_cache),
-        .SaveFile = std::make_shared<engine::SaveFile>(paths.SaveFilePath()),
+        .SaveFile = std::make_shared<engine::SaveFile>(paths.SaveFilePath(), std::move(saveWriter)),
         .AnalyticsFile = paths.File(Analytics::LogAnalytics::kEventsFileName),
         .Ads = _cache.Get<AdsConfig>(AdsConfig::kAssetName),
         .AdsSdk = nullptr};
     ProjectInstaller(_runtime, _resources, std::move(references)).InstallBindings(*_project);
     _project->Build();
+    _saves = _project->ResolveShared<SaveRepositoryManager>();
+    if (const std::optional<std::string>& reason = _saves->WriteBlockReason()) {
+        throw std::out_of_range(
+            fmt::format("{} ({}: {}); the file is left as it is",
+                        Brimholds::Saves::Repositories::SaveRepositoryBase::kVersionTooNew,
+                        _saves->Path().string(), *reason));
+    }
 
     const int bootstrap = BootstrapScene::AddToBuild(_runtime, *_project, _resources,
                                                      [this] { return _coreSettings; });
@@ -43,6 +66,10 @@ GameSession::GameSession(engine::Runtime& runtime, engine::Resources resources,
     if (bootstrap != kBootstrapSceneIndex || game != kGameSceneIndex) {
         throw std::logic_error("GameSession: the runtime's build list was not empty");
     }
+}
+
+GameSession::~GameSession() {
+    (void)_saves->Flush();
 }
 
 engine::Scene* GameSession::GameScene() const {

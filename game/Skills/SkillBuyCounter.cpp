@@ -1,8 +1,7 @@
 #include "game/Skills/SkillBuyCounter.h"
 
+#include "game/Saves/Data/RecordReader.h"
 #include "game/Utility/ArgumentNullError.h"
-
-#include <limits>
 
 namespace Vesk::Vesk_Brimholds::Skills {
 
@@ -21,9 +20,8 @@ std::int32_t SkillBuyCounter::GetCount() const {
 }
 
 void SkillBuyCounter::Increase() {
-    if (_countBuy < std::numeric_limits<std::int32_t>::max()) {
-        ++_countBuy;
-    }
+    const std::int32_t count = _spellBuyCountSaver->LoadSkillBuyCount();
+    _countBuy = count < Brimholds::Saves::Data::kMaxStoredCount ? count + 1 : count;
     _spellBuyCountSaver->SaveSkillBuyCount(_countBuy);
 }
 

@@ -16,7 +16,8 @@ public:
 
     [[nodiscard]] std::int32_t GetCount() const;
 
-    // The cached count plus one (kept at 2147483647 at the top), then saved.
+    // The stored count plus one, kept at the top of the count range, then saved and cached; what
+    // the cache held before does not matter.
     void Increase();
 
 private:

@@ -160,9 +160,9 @@ SkillConfigBase::SkillConfigBase(const engine::JsonReader& reader, Skills::Skill
                               Utility::EnumText(kind), Utility::EnumText(*needed),
                               Utility::EnumText(_spellTriggerType)));
     }
-    _rectangleIcon = RequiredId(reader, "RectangleIcon");
-    _circleIcon = RequiredId(reader, "CircleIcon");
-    _circleBattleStatusIcon = RequiredId(reader, "CircleBattleStatusIcon");
+    _rectangleIcon = Brimholds::Data::RequiredSpriteId(reader, "RectangleIcon");
+    _circleIcon = Brimholds::Data::RequiredSpriteId(reader, "CircleIcon");
+    _circleBattleStatusIcon = Brimholds::Data::RequiredSpriteId(reader, "CircleBattleStatusIcon");
     _spellName = RequiredId(reader, "SpellName");
     _description = RequiredId(reader, "Description");
     const engine::JsonReader stats = reader.Child("Stats");

@@ -14,6 +14,7 @@ namespace Vesk {
 namespace {
 
 using Brimholds::Data::RequiredId;
+using Brimholds::Data::RequiredSpriteId;
 using Brimholds::Data::UnitStats;
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
@@ -56,10 +57,10 @@ UnitConfig UnitConfig::FromJson(const engine::JsonReader& reader) {
         config._template = reader.Required<UnitTemplate>("Template");
         CheckFightingRows(rows, config._stats);
     }
-    config._iconPick = RequiredId(reader, "IconPick");
-    config._iconDraw = RequiredId(reader, "IconDraw");
-    config._iconUpgrade = RequiredId(reader, "IconUpgrade");
-    config._panelUpgrade = RequiredId(reader, "PanelUpgrade");
+    config._iconPick = RequiredSpriteId(reader, "IconPick");
+    config._iconDraw = RequiredSpriteId(reader, "IconDraw");
+    config._iconUpgrade = RequiredSpriteId(reader, "IconUpgrade");
+    config._panelUpgrade = RequiredSpriteId(reader, "PanelUpgrade");
     config._color = Brimholds::Data::RequiredColour(reader, "Color");
     config._levelUnlock = reader.Required<std::int32_t>("LevelUnlock", 0, kMaxInt);
     return config;

@@ -12,7 +12,8 @@ namespace Vesk {
 
 namespace {
 
-using Brimholds::Data::RequiredId;
+using Brimholds::Data::RequiredClipId;
+using Brimholds::Data::RequiredSpriteId;
 using Vesk_Brimholds::Skills::SkillKindRules;
 using Vesk_Brimholds::Skills::SkillType;
 
@@ -37,7 +38,7 @@ std::vector<SkillType> ReadSkillsType(const engine::JsonReader& reader, UnitKind
 }  // namespace
 
 BulletTemplate BulletTemplate::FromJson(const engine::JsonReader& reader) {
-    return {.Sprite = RequiredId(reader, "Sprite"),
+    return {.Sprite = RequiredSpriteId(reader, "Sprite"),
             .Speed = reader.Required<float>("Speed", std::numeric_limits<float>::min(), kMaxFloat),
             .ArchHeight = reader.Required<float>("ArchHeight", 0.0f, kMaxFloat)};
 }
@@ -45,13 +46,13 @@ BulletTemplate BulletTemplate::FromJson(const engine::JsonReader& reader) {
 UnitTemplate UnitTemplate::FromJson(const engine::JsonReader& reader) {
     UnitTemplate unit;
     unit.Kind = Brimholds::Data::RequiredEnum<UnitKind>(reader, "Kind");
-    unit.Model = RequiredId(reader, "Model");
+    unit.Model = RequiredSpriteId(reader, "Model");
     unit.SkillsType = ReadSkillsType(reader, unit.Kind);
-    unit.HitClip = RequiredId(reader, "HitClip");
-    unit.DieClips = Brimholds::Data::RequiredIdList(reader, "DieClips");
-    unit.SizeHealthBar = Brimholds::Data::RequiredVec2(reader, "SizeHealthBar");
-    unit.SpawnEffect = RequiredId(reader, "SpawnEffect");
-    unit.DieEffect = RequiredId(reader, "DieEffect");
+    unit.HitClip = RequiredClipId(reader, "HitClip");
+    unit.DieClips = Brimholds::Data::RequiredClipIdList(reader, "DieClips");
+    unit.SizeHealthBar = Brimholds::Data::RequiredSize(reader, "SizeHealthBar");
+    unit.SpawnEffect = RequiredSpriteId(reader, "SpawnEffect");
+    unit.DieEffect = RequiredSpriteId(reader, "DieEffect");
     unit.AttackClipLength =
         reader.Required<float>("AttackClipLength", std::numeric_limits<float>::min(), kMaxFloat);
     unit.AttackHitTime = reader.Required<float>("AttackHitTime", 0.0f, 1.0f);
@@ -62,7 +63,7 @@ UnitTemplate UnitTemplate::FromJson(const engine::JsonReader& reader) {
             reader.Child("HitVfx").Fail("a ranged unit has no melee hit effect");
         }
     } else {
-        unit.HitVfx = RequiredId(reader, "HitVfx");
+        unit.HitVfx = RequiredSpriteId(reader, "HitVfx");
         if (reader.Has("Bullet")) {
             reader.Child("Bullet").Fail("only ranged units fire bullets");
         }

@@ -13,6 +13,8 @@ namespace Vesk::Brimholds::Data {
 namespace {
 
 constexpr std::int32_t kMaxValue = std::numeric_limits<std::int32_t>::max();
+// Each is a flying object on the chest screen.
+constexpr std::int32_t kMaxExpObjectsCount = 100;
 
 }  // namespace
 
@@ -28,8 +30,8 @@ RoundRewardConfig::CurrencyRewardData RoundRewardConfig::CurrencyRewardData::Fro
         .RewardKillWave =
             reader.Required<float>("RewardKillWave", 0.0f, std::numeric_limits<float>::max()),
         .DropLevel = reader.Required<std::int32_t>("DropLevel", AUTO_DROP, kMaxValue),
-        .RewardPrefab = RequiredId(reader, "RewardPrefab"),
-        .CurrencyIcon = RequiredId(reader, "CurrencyIcon"),
+        .RewardPrefab = RequiredSpriteId(reader, "RewardPrefab"),
+        .CurrencyIcon = RequiredSpriteId(reader, "CurrencyIcon"),
     };
 }
 
@@ -43,7 +45,8 @@ RoundRewardConfig RoundRewardConfig::FromJson(const engine::JsonReader& reader) 
                 .Fail(fmt::format("missing the reward row of currency {}", member.name));
         }
     }
-    config._expObjectsCount = reader.Required<std::int32_t>("ExpObjectsCount", 1, kMaxValue);
+    config._expObjectsCount =
+        reader.Required<std::int32_t>("ExpObjectsCount", 1, kMaxExpObjectsCount);
     return config;
 }
 

@@ -1,21 +1,27 @@
 #include "game/Saves/Data/CurrencySaveData.h"
 
+#include "engine/core/JsonText.h"
 #include "game/Saves/Data/SaveJson.h"
-
-#include <string_view>
 
 namespace Vesk::Brimholds::Saves::Data {
 
 namespace {
 
-std::vector<std::int32_t> ReadHistory(const nlohmann::json& value, std::string_view what) {
+// A history: the whole numbers of an array, each saturated into 32 bits; other entries dropped.
+std::optional<std::vector<std::int32_t>> ReadHistory(const nlohmann::json& value,
+                                                     const std::string& path,
+                                                     RecordRepairs& repairs) {
     if (!value.is_array()) {
-        throw SaveReadError(fmt::format("\"{}\" is {}, not an array", what, value.type_name()));
+        repairs.Add(path, fmt::format("holds {}, not an array; the default is kept",
+                                      engine::JsonPreview(value)));
+        return std::nullopt;
     }
     std::vector<std::int32_t> history;
-    history.reserve(value.size());
-    for (const nlohmann::json& item : value) {
-        history.push_back(AsInt32(item, what));
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        const std::string entry = fmt::format("{}[{}]", path, index);
+        if (const auto number = ReadWholeNumber(value[index], entry, kAnyInt32, repairs)) {
+            history.push_back(*number);
+        }
     }
     return history;
 }
@@ -45,22 +51,19 @@ void CurrencySaveData::AddMissingCurrencies() {
     }
 }
 
-void ReadCurrencyDictionaries(const nlohmann::json& value, CurrencySaveData& data) {
-    RequireObject(value, "CurrencySaveData");
-    ReadEnumDictionary(value, "Resources", data.Resources, AsInt32);
-    ReadEnumDictionary(value, "LastAddedValue", data.LastAddedValue, ReadHistory);
+void ReadCurrencyDictionaries(const RecordReader& reader, CurrencySaveData& data) {
+    RecordRepairs& repairs = reader.Repairs();
+    reader.NumberDictionary("Resources", data.Resources, kAmountRange);
+    reader.EnumDictionary("LastAddedValue", data.LastAddedValue,
+                          [&repairs](const nlohmann::json& value, const std::string& path) {
+                              return ReadHistory(value, path, repairs);
+                          });
 }
 
 void to_json(nlohmann::json& json, const CurrencySaveData& data) {
     json = {{"CurrentVersion", data.CurrentVersion},
             {"Resources", WriteEnumDictionary(data.Resources)},
             {"LastAddedValue", WriteEnumDictionary(data.LastAddedValue)}};
-}
-
-void from_json(const nlohmann::json& json, CurrencySaveData& data) {
-    RequireObject(json, "CurrencySaveData");
-    data.CurrentVersion = ReadVersion(json);
-    ReadCurrencyDictionaries(json, data);
 }
 
 }  // namespace Vesk::Brimholds::Saves::Data

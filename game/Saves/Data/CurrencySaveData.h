@@ -1,16 +1,21 @@
 #pragma once
-// The wallet's stored form (key "ResourceControllerKey"): every currency's amount and its recent
-// additions, oldest first. Both dictionaries are keyed by currency name.
+// The wallet's stored form (key "ResourceControllerKey"): every currency's amount, in
+// [0, 2147483647], and its recent additions, oldest first. Both dictionaries are keyed by
+// currency name.
 
+#include "game/Saves/Data/RecordReader.h"
 #include "game/Skills/Currency/TypeResource.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
 namespace Vesk::Brimholds::Saves::Data {
+
+inline constexpr IntRange kAmountRange{0, std::numeric_limits<std::int32_t>::max()};
 
 struct CurrencySaveData {
     using Amounts = std::map<TypeResource, std::int32_t>;
@@ -32,11 +37,14 @@ struct CurrencySaveData {
     bool operator==(const CurrencySaveData&) const = default;
 };
 
-// Reads "Resources" and "LastAddedValue" from a stored value, replacing the dictionaries that are
-// present; the migrations read older layouts with it too.
-void ReadCurrencyDictionaries(const nlohmann::json& value, CurrencySaveData& data);
+// Reads "Resources" and "LastAddedValue" into the dictionaries: amounts saturate into
+// kAmountRange, history entries that are no whole numbers are dropped. The migrations read older
+// layouts with it too.
+void ReadCurrencyDictionaries(const RecordReader& reader, CurrencySaveData& data);
+inline void ReadRecordFields(const RecordReader& reader, CurrencySaveData& data) {
+    ReadCurrencyDictionaries(reader, data);
+}
 
 void to_json(nlohmann::json& json, const CurrencySaveData& data);
-void from_json(const nlohmann::json& json, CurrencySaveData& data);
 
 }  // namespace Vesk::Brimholds::Saves::Data

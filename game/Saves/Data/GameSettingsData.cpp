@@ -1,7 +1,5 @@
 #include "game/Saves/Data/GameSettingsData.h"
 
-#include "game/Saves/Data/SaveJson.h"
-
 namespace Vesk::Brimholds::Data {
 
 void to_json(nlohmann::json& json, const GameSettingsData& data) {
@@ -17,19 +15,16 @@ void to_json(nlohmann::json& json, const GameSettingsData& data) {
             {"MusicVolume", data.MusicVolume}};
 }
 
-void from_json(const nlohmann::json& json, GameSettingsData& data) {
-    namespace save = Saves::Data;
-    save::RequireObject(json, "GameSettingsData");
-    data.CurrentVersion = save::ReadVersion(json);
-    save::ReadBool(json, "OnSounds", data.OnSounds);
-    save::ReadBool(json, "OnMusic", data.OnMusic);
-    save::ReadBool(json, "OnVibration", data.OnVibration);
-    save::ReadBool(json, "Tutorial", data.Tutorial);
-    save::ReadBool(json, "OnHealthbars", data.OnHealthbars);
-    save::ReadBool(json, "OnDamageText", data.OnDamageText);
-    save::ReadInt32(json, "DifficultyModifier", data.DifficultyModifier);
-    save::ReadFloat(json, "SoundVolume", data.SoundVolume);
-    save::ReadFloat(json, "MusicVolume", data.MusicVolume);
+void ReadRecordFields(const Saves::Data::RecordReader& reader, GameSettingsData& data) {
+    reader.Bool("OnSounds", data.OnSounds);
+    reader.Bool("OnMusic", data.OnMusic);
+    reader.Bool("OnVibration", data.OnVibration);
+    reader.Bool("Tutorial", data.Tutorial);
+    reader.Bool("OnHealthbars", data.OnHealthbars);
+    reader.Bool("OnDamageText", data.OnDamageText);
+    reader.Int32("DifficultyModifier", data.DifficultyModifier, GameSettingsData::kDifficultyRange);
+    reader.Float("SoundVolume", data.SoundVolume, 0.0f, 1.0f);
+    reader.Float("MusicVolume", data.MusicVolume, 0.0f, 1.0f);
 }
 
 }  // namespace Vesk::Brimholds::Data

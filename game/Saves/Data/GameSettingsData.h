@@ -1,6 +1,8 @@
 #pragma once
-// The player's settings (key "GameSettingsValues"): switches, the difficulty modifier and the
-// two volumes in [0, 1].
+// The player's settings (key "GameSettingsValues"): switches, the difficulty step in
+// [kMinDifficultyModifier, kMaxDifficultyModifier] and the two volumes in [0, 1].
+
+#include "game/Saves/Data/RecordReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,11 @@ namespace Vesk::Brimholds::Data {
 
 struct GameSettingsData {
     static constexpr std::int32_t DataVersion = 1;
+    // At -19 enemy stats are scaled by 0.05 and stay positive; at 40 they triple.
+    static constexpr std::int32_t kMinDifficultyModifier = -19;
+    static constexpr std::int32_t kMaxDifficultyModifier = 40;
+    static constexpr Saves::Data::IntRange kDifficultyRange{kMinDifficultyModifier,
+                                                            kMaxDifficultyModifier};
 
     std::int32_t CurrentVersion = DataVersion;
     bool OnSounds = true;
@@ -26,6 +33,7 @@ struct GameSettingsData {
 };
 
 void to_json(nlohmann::json& json, const GameSettingsData& data);
-void from_json(const nlohmann::json& json, GameSettingsData& data);
+// Every field but the version.
+void ReadRecordFields(const Saves::Data::RecordReader& reader, GameSettingsData& data);
 
 }  // namespace Vesk::Brimholds::Data

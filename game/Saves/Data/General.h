@@ -1,8 +1,9 @@
 #pragma once
 // The player's progress record (key "General"): the level reached, counted from 0, the random
-// seed and every unit's upgrade level as (unit id, level) pairs.
+// seed and every unit's upgrade level as (unit id, level) pairs. Levels lie in the count range.
 
 #include "game/Saves/Data/IntPair.h"
+#include "game/Saves/Data/RecordReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@ struct General {
 };
 
 void to_json(nlohmann::json& json, const General& general);
-void from_json(const nlohmann::json& json, General& general);
+// Every field but the version; a unit entry that cannot be read is dropped.
+void ReadRecordFields(const Saves::Data::RecordReader& reader, General& general);
 
 }  // namespace Vesk::Brimholds::Data

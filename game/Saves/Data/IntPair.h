@@ -16,7 +16,5 @@ struct IntPair {
 };
 
 void to_json(nlohmann::json& json, const IntPair& pair);
-// Both members are required.
-void from_json(const nlohmann::json& json, IntPair& pair);
 
 }  // namespace Vesk::Brimholds::Data

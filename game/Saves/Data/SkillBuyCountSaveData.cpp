@@ -1,17 +1,13 @@
 #include "game/Saves/Data/SkillBuyCountSaveData.h"
 
-#include "game/Saves/Data/SaveJson.h"
-
 namespace Vesk::Brimholds::Saves::Data {
 
 void to_json(nlohmann::json& json, const SkillBuyCountSaveData& data) {
     json = {{"CurrentVersion", data.CurrentVersion}, {"BuyCount", data.BuyCount}};
 }
 
-void from_json(const nlohmann::json& json, SkillBuyCountSaveData& data) {
-    RequireObject(json, "SkillBuyCountSaveData");
-    data.CurrentVersion = ReadVersion(json);
-    ReadInt32(json, "BuyCount", data.BuyCount);
+void ReadRecordFields(const RecordReader& reader, SkillBuyCountSaveData& data) {
+    reader.Int32("BuyCount", data.BuyCount, kCountRange);
 }
 
 }  // namespace Vesk::Brimholds::Saves::Data

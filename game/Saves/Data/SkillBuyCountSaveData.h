@@ -1,5 +1,8 @@
 #pragma once
-// How many skills the player has bought so far (key "SpellBuyCount"); prices rise with it.
+// How many skills the player has bought so far (key "SpellBuyCount"), in the count range; prices
+// rise with it.
+
+#include "game/Saves/Data/RecordReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,7 @@ struct SkillBuyCountSaveData {
 };
 
 void to_json(nlohmann::json& json, const SkillBuyCountSaveData& data);
-void from_json(const nlohmann::json& json, SkillBuyCountSaveData& data);
+// Every field but the version.
+void ReadRecordFields(const RecordReader& reader, SkillBuyCountSaveData& data);
 
 }  // namespace Vesk::Brimholds::Saves::Data

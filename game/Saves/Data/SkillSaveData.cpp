@@ -1,22 +1,26 @@
 #include "game/Saves/Data/SkillSaveData.h"
 
-#include "game/Saves/Data/SaveJson.h"
-
 namespace Vesk::Vesk_Brimholds::Skills {
 
 void to_json(nlohmann::json& json, const SkillSaveData& skill) {
     json = {{"ID", skill.ID}, {"IsOpen", skill.IsOpen}, {"Level", skill.Level}};
 }
 
-void from_json(const nlohmann::json& json, SkillSaveData& skill) {
-    namespace save = Brimholds::Saves::Data;
-    save::RequireObject(json, "a skill entry");
-    if (!json.contains("ID")) {
-        throw save::SaveReadError(fmt::format("skill entry {} has no \"ID\"", json.dump()));
+std::optional<SkillSaveData> ReadSkillEntry(const nlohmann::json& element, const std::string& path,
+                                            Brimholds::Saves::Data::RecordRepairs& repairs,
+                                            Brimholds::Saves::Data::IntRange levels) {
+    const auto entry = Brimholds::Saves::Data::ReadEntry(element, path, repairs);
+    if (!entry) {
+        return std::nullopt;
     }
-    save::ReadString(json, "ID", skill.ID);
-    save::ReadBool(json, "IsOpen", skill.IsOpen);
-    save::ReadInt32(json, "Level", skill.Level);
+    SkillSaveData skill;
+    if (!entry->String("ID", skill.ID)) {
+        repairs.Add(path, R"(has no text "ID"; dropped)");
+        return std::nullopt;
+    }
+    entry->Bool("IsOpen", skill.IsOpen);
+    entry->Int32("Level", skill.Level, levels);
+    return skill;
 }
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

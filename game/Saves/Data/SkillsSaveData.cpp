@@ -1,7 +1,6 @@
 #include "game/Saves/Data/SkillsSaveData.h"
 
 #include "engine/core/Log.h"
-#include "game/Saves/Data/SaveJson.h"
 
 #include <set>
 #include <string>
@@ -28,23 +27,29 @@ void SkillsSaveData::Validate(const SkillExists& skillExists, const SkillRemoved
     Skills = std::move(kept);
 }
 
-std::vector<SkillSaveData> ReadSkillEntries(const nlohmann::json& value) {
-    if (!value.is_array()) {
-        throw Saves::Data::SaveReadError(
-            fmt::format("skills are {}, not an array", value.type_name()));
-    }
-    return value.get<std::vector<SkillSaveData>>();
+std::optional<std::vector<SkillSaveData>> ReadSkillEntries(const nlohmann::json& value,
+                                                           std::string_view path,
+                                                           Saves::Data::RecordRepairs& repairs,
+                                                           Saves::Data::IntRange levels) {
+    return Saves::Data::ReadList<SkillSaveData>(
+        value, path, repairs,
+        [&repairs, levels](const nlohmann::json& element, const std::string& entryPath) {
+            return Vesk_Brimholds::Skills::ReadSkillEntry(element, entryPath, repairs, levels);
+        });
 }
 
 void to_json(nlohmann::json& json, const SkillsSaveData& data) {
     json = {{"CurrentVersion", data.CurrentVersion}, {"Skills", data.Skills}};
 }
 
-void from_json(const nlohmann::json& json, SkillsSaveData& data) {
-    Saves::Data::RequireObject(json, "SkillsSaveData");
-    data.CurrentVersion = Saves::Data::ReadVersion(json);
-    if (const auto skills = json.find("Skills"); skills != json.end()) {
-        data.Skills = ReadSkillEntries(*skills);
+void ReadRecordFields(const Saves::Data::RecordReader& reader, SkillsSaveData& data,
+                      Saves::Data::IntRange levels) {
+    if (!reader.Has("Skills")) {
+        return;
+    }
+    if (auto skills = ReadSkillEntries(reader.Node().at("Skills"), reader.FieldPath("Skills"),
+                                       reader.Repairs(), levels)) {
+        data.Skills = std::move(*skills);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,11 +29,15 @@ struct SkillsSaveData {
     bool operator==(const SkillsSaveData&) const = default;
 };
 
-// A JSON array of skill entries; the migration reads the oldest layout with it.
-[[nodiscard]] std::vector<Vesk_Brimholds::Skills::SkillSaveData> ReadSkillEntries(
-    const nlohmann::json& value);
+// A JSON array of skill entries, levels moved into `levels`; entries without an id are dropped.
+// Nothing when the value is no array. The migration reads the oldest layout with it.
+[[nodiscard]] std::optional<std::vector<Vesk_Brimholds::Skills::SkillSaveData>> ReadSkillEntries(
+    const nlohmann::json& value, std::string_view path, Saves::Data::RecordRepairs& repairs,
+    Saves::Data::IntRange levels);
 
 void to_json(nlohmann::json& json, const SkillsSaveData& data);
-void from_json(const nlohmann::json& json, SkillsSaveData& data);
+// Every field but the version.
+void ReadRecordFields(const Saves::Data::RecordReader& reader, SkillsSaveData& data,
+                      Saves::Data::IntRange levels);
 
 }  // namespace Vesk::Brimholds::Data

@@ -18,11 +18,10 @@ void to_json(nlohmann::json& json, const TowerUpgradeSaveData& data) {
             {"CurrentVersion", data.CurrentVersion}};
 }
 
-void from_json(const nlohmann::json& json, TowerUpgradeSaveData& data) {
-    RequireObject(json, "TowerUpgradeSaveData");
-    ReadEnumDictionary(json, "Upgrades", data.Upgrades, AsInt32);
-    ReadInt32(json, "TowerUpgradeCount", data.TowerUpgradeCount);
-    data.CurrentVersion = ReadVersion(json);
+void ReadRecordFields(const RecordReader& reader, TowerUpgradeSaveData& data) {
+    reader.NumberDictionary("Upgrades", data.Upgrades, kCountRange);
+    reader.Int32("TowerUpgradeCount", data.TowerUpgradeCount,
+                 {TowerUpgradeSaveData::START_TOWER_LEVEL, kMaxStoredCount});
 }
 
 }  // namespace Vesk::Brimholds::Saves::Data

@@ -1,7 +1,8 @@
 #pragma once
-// The main tower's upgrades (key "TowerUpgrade"): the levels bought on each track and the tower
-// level counter, which starts at START_TOWER_LEVEL.
+// The main tower's upgrades (key "TowerUpgrade"): the levels bought on each track (from 0) and
+// the tower level counter, which starts at START_TOWER_LEVEL; both stay in the count range.
 
+#include "game/Saves/Data/RecordReader.h"
 #include "game/UI/TowerPanel/TowerUpgradeType.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,7 @@ struct TowerUpgradeSaveData {
 };
 
 void to_json(nlohmann::json& json, const TowerUpgradeSaveData& data);
-void from_json(const nlohmann::json& json, TowerUpgradeSaveData& data);
+// Every field but the version.
+void ReadRecordFields(const RecordReader& reader, TowerUpgradeSaveData& data);
 
 }  // namespace Vesk::Brimholds::Saves::Data

@@ -8,14 +8,18 @@ namespace {
 
 using Data::CurrencySaveData;
 
-void RereadDictionaries(CurrencySaveData& record, const nlohmann::json& storedValue) {
-    Data::ReadCurrencyDictionaries(storedValue, record);
+void RereadDictionaries(CurrencySaveData& record, const nlohmann::json& storedValue,
+                        Data::RecordRepairs& repairs) {
+    Data::ReadCurrencyDictionaries(
+        Data::RecordReader(storedValue, std::string(CurrencySaveRepository::kKey), repairs),
+        record);
 }
 
 // Version 2 holds every currency, also when the stored dictionaries read only in part.
-void MigrateFrom1(CurrencySaveData& record, const nlohmann::json& storedValue) {
+void MigrateFrom1(CurrencySaveData& record, const nlohmann::json& storedValue,
+                  Data::RecordRepairs& repairs) {
     try {
-        Data::ReadCurrencyDictionaries(storedValue, record);
+        RereadDictionaries(record, storedValue, repairs);
     } catch (...) {
         record.AddMissingCurrencies();
         throw;
@@ -35,7 +39,9 @@ CurrencySaveRepository::CurrencySaveRepository(
     : SaveRepositoryBase(std::move(saveRepositoryManager)) {}
 
 CurrencySaveData CurrencySaveRepository::Load() const {
-    return LoadRecord<CurrencySaveData>(kKey, kMigrations);
+    CurrencySaveData record = LoadRecord<CurrencySaveData>(kKey, kMigrations);
+    record.AddMissingCurrencies();
+    return record;
 }
 
 void CurrencySaveRepository::Save(const CurrencySaveData& record) {

@@ -1,5 +1,6 @@
 #include "game/Saves/Repositories/GameSettingsSaveRepository.h"
 
+#include "engine/core/JsonText.h"
 #include "game/Utility/ArgumentNullError.h"
 
 #include <array>
@@ -10,8 +11,15 @@ namespace {
 
 using Brimholds::Data::GameSettingsData;
 
-// Version 1 kept the layout; only the version moves.
-void MigrateFrom0(GameSettingsData& /*record*/, const nlohmann::json& /*storedValue*/) {}
+// Version 1 kept the layout, which the typed read has read already; only the version moves.
+void MigrateFrom0(GameSettingsData& /*record*/, const nlohmann::json& storedValue,
+                  Data::RecordRepairs& /*repairs*/) {
+    if (!storedValue.is_object()) {
+        throw Data::SaveReadError(fmt::format("{} holds {}, not an object",
+                                              GameSettingsSaveRepository::kKey,
+                                              engine::JsonPreview(storedValue)));
+    }
+}
 
 constexpr std::array<Migration<GameSettingsData>, 1> kMigrations{{{0, 1, MigrateFrom0}}};
 
@@ -25,7 +33,6 @@ GameSettingsSaveRepository::GameSettingsSaveRepository(
     if (!_saveKeyRemover) {
         throw Utility::ArgumentNullError("saveKeyRemover");
     }
-    _saveFilePath = Manager().Path();
 }
 
 GameSettingsData GameSettingsSaveRepository::Load() const {
@@ -38,18 +45,9 @@ void GameSettingsSaveRepository::Save(const GameSettingsData& record) {
 }
 
 void GameSettingsSaveRepository::CutUnreadableRecord(std::int32_t probedVersion) const {
-    if (probedVersion != 0) {
-        return;
+    if (probedVersion == 0) {
+        Manager().CutKeyOnDisk(*_saveKeyRemover, kKey);
     }
-    if (Manager().WritesBlocked()) {
-        engine::Log::Warning(
-            "Save key \"{}\" is unreadable but stays in the file: writes are "
-            "blocked",
-            kKey);
-        return;
-    }
-    _saveKeyRemover->RemoveKey(_saveFilePath, kKey);
-    Manager().Reload();
 }
 
 }  // namespace Vesk::Brimholds::Saves::Repositories

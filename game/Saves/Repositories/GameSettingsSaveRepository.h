@@ -1,12 +1,12 @@
 #pragma once
-// Loads and saves the settings record under "GameSettingsValues". A record that cannot be read
-// and has no stored version is first cut out of the file, then starts from the defaults.
+// Loads and saves the settings record under "GameSettingsValues". A value that is no record at
+// all and has no stored version is kept aside, cut out of the file (unless writes are blocked),
+// and starts from the defaults; other damage keeps every readable field (see LoadRecord).
 
 #include "game/Saves/Data/GameSettingsData.h"
 #include "game/Saves/Repositories/SaveRepositoryBase.h"
 #include "game/Saves/SaveKeyRemover.h"
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -28,7 +28,6 @@ private:
     void CutUnreadableRecord(std::int32_t probedVersion) const;
 
     std::shared_ptr<const SaveKeyRemover> _saveKeyRemover;
-    std::filesystem::path _saveFilePath;
 };
 
 }  // namespace Vesk::Brimholds::Saves::Repositories

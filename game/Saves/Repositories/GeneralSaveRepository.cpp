@@ -1,7 +1,5 @@
 #include "game/Saves/Repositories/GeneralSaveRepository.h"
 
-#include "game/Saves/Data/SaveJson.h"
-
 #include <array>
 
 namespace Vesk::Brimholds::Saves::Repositories {
@@ -11,10 +9,11 @@ namespace {
 using Brimholds::Data::General;
 
 // The oldest layout held only the level and the seed.
-void MigrateFrom0(General& record, const nlohmann::json& storedValue) {
-    Data::RequireObject(storedValue, "General");
-    Data::ReadInt32(storedValue, "CurrentLevel", record.CurrentLevel);
-    Data::ReadInt32(storedValue, "Seed", record.Seed);
+void MigrateFrom0(General& record, const nlohmann::json& storedValue,
+                  Data::RecordRepairs& repairs) {
+    const Data::RecordReader reader(storedValue, std::string(GeneralSaveRepository::kKey), repairs);
+    reader.Int32("CurrentLevel", record.CurrentLevel, Data::kCountRange);
+    reader.Int32("Seed", record.Seed);
 }
 
 constexpr std::array<Migration<General>, 1> kMigrations{{{0, 1, MigrateFrom0}}};
@@ -26,12 +25,7 @@ GeneralSaveRepository::GeneralSaveRepository(
     : SaveRepositoryBase(std::move(saveRepositoryManager)) {}
 
 General GeneralSaveRepository::Load() const {
-    auto record = LoadRecord<General>(kKey, kMigrations);
-    record.CurrentLevel = Data::AtLeast(record.CurrentLevel, 0, "General.CurrentLevel");
-    for (Brimholds::Data::IntPair& unit : record.Units) {
-        unit.y = Data::AtLeast(unit.y, 0, fmt::format("General.Units level of unit {}", unit.x));
-    }
-    return record;
+    return LoadRecord<General>(kKey, kMigrations);
 }
 
 void GeneralSaveRepository::Save(const General& record) {

@@ -1,6 +1,6 @@
 #pragma once
 // Loads and saves the player's progress record under "General"; levels read from the file are
-// floored at 0.
+// moved into the count range.
 
 #include "game/Saves/Data/General.h"
 #include "game/Saves/Repositories/SaveRepositoryBase.h"

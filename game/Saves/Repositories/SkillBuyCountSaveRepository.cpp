@@ -1,7 +1,5 @@
 #include "game/Saves/Repositories/SkillBuyCountSaveRepository.h"
 
-#include "game/Saves/Data/SaveJson.h"
-
 #include <array>
 
 namespace Vesk::Brimholds::Saves::Repositories {
@@ -11,8 +9,12 @@ namespace {
 using Data::SkillBuyCountSaveData;
 
 // The oldest layout was the bare count.
-void MigrateFrom0(SkillBuyCountSaveData& record, const nlohmann::json& storedValue) {
-    record.BuyCount = Data::AsInt32(storedValue, "SpellBuyCount");
+void MigrateFrom0(SkillBuyCountSaveData& record, const nlohmann::json& storedValue,
+                  Data::RecordRepairs& repairs) {
+    if (const auto count = Data::ReadWholeNumber(storedValue, SkillBuyCountSaveRepository::kKey,
+                                                 Data::kCountRange, repairs)) {
+        record.BuyCount = *count;
+    }
 }
 
 constexpr std::array<Migration<SkillBuyCountSaveData>, 1> kMigrations{{{0, 1, MigrateFrom0}}};
@@ -24,9 +26,7 @@ SkillBuyCountSaveRepository::SkillBuyCountSaveRepository(
     : SaveRepositoryBase(std::move(saveRepositoryManager)) {}
 
 SkillBuyCountSaveData SkillBuyCountSaveRepository::Load() const {
-    auto record = LoadRecord<SkillBuyCountSaveData>(kKey, kMigrations);
-    record.BuyCount = Data::AtLeast(record.BuyCount, 0, "SpellBuyCount.BuyCount");
-    return record;
+    return LoadRecord<SkillBuyCountSaveData>(kKey, kMigrations);
 }
 
 void SkillBuyCountSaveRepository::Save(const SkillBuyCountSaveData& record) {

@@ -1,5 +1,6 @@
 #pragma once
-// Loads and saves the skill-buy counter under "SpellBuyCount"; a count read below 0 reads as 0.
+// Loads and saves the skill-buy counter under "SpellBuyCount"; the count read is moved into the
+// count range.
 
 #include "game/Saves/Data/SkillBuyCountSaveData.h"
 #include "game/Saves/Repositories/SaveRepositoryBase.h"

@@ -1,6 +1,7 @@
 #include "game/Saves/Repositories/SkillsSaveRepository.h"
 
-#include "game/Saves/Data/SaveJson.h"
+#include "game/Skills/SkillConfigBase.h"
+#include "game/Skills/SkillRefunder.h"
 #include "game/Utility/ArgumentNullError.h"
 
 #include <array>
@@ -12,14 +13,43 @@ namespace {
 using Brimholds::Data::SkillsSaveData;
 using Vesk_Brimholds::Skills::SkillSaveData;
 
+constexpr Data::IntRange kLevels{0, Vesk_Brimholds::Skills::SkillConfigBase::kMaxLevel};
+
 // The oldest layout was the bare array of entries.
-void MigrateFrom0(SkillsSaveData& record, const nlohmann::json& storedValue) {
-    record.Skills = Brimholds::Data::ReadSkillEntries(storedValue);
+void MigrateFrom0(SkillsSaveData& record, const nlohmann::json& storedValue,
+                  Data::RecordRepairs& repairs) {
+    if (auto skills = Brimholds::Data::ReadSkillEntries(storedValue, SkillsSaveRepository::kKey,
+                                                        repairs, kLevels)) {
+        record.Skills = std::move(*skills);
+    }
 }
 
 constexpr std::array<Migration<SkillsSaveData>, 1> kMigrations{{{0, 1, MigrateFrom0}}};
 
+template <class T>
+const T& Require(const T& argument, const char* name) {
+    if (!argument) {
+        throw Utility::ArgumentNullError(name);
+    }
+    return argument;
+}
+
 }  // namespace
+
+SkillsSaveRepository::SkillsSaveRepository(
+    std::shared_ptr<SaveRepositoryManager> saveRepositoryManager,
+    std::shared_ptr<const Vesk_Brimholds::Skills::SkillCollectionConfig> skillCollectionConfig,
+    std::shared_ptr<const Vesk_Brimholds::Skills::SkillBuyCounter> skillBuyCounter,
+    std::shared_ptr<const Vesk_Brimholds::Skills::SkillCostGetter> skillCostGetter,
+    std::shared_ptr<Vesk_Brimholds::Skills::IResourceController> resourceController,
+    std::shared_ptr<DeferredActionManager> deferredActionManager)
+    : SaveRepositoryBase(Require(std::move(saveRepositoryManager), "saveRepositoryManager")),
+      _skillRefunder(std::make_shared<Vesk_Brimholds::Skills::SkillRefunder>(
+          std::move(skillCollectionConfig), std::move(skillBuyCounter), std::move(skillCostGetter),
+          std::move(resourceController))),
+      _deferredActionManager(std::move(deferredActionManager)) {
+    Require(_deferredActionManager, "deferredActionManager");
+}
 
 SkillsSaveRepository::SkillsSaveRepository(
     std::shared_ptr<SaveRepositoryManager> saveRepositoryManager,
@@ -28,19 +58,15 @@ SkillsSaveRepository::SkillsSaveRepository(
     : SaveRepositoryBase(std::move(saveRepositoryManager)),
       _skillRefunder(std::move(skillRefunder)),
       _deferredActionManager(std::move(deferredActionManager)) {
-    if (!_skillRefunder) {
-        throw Utility::ArgumentNullError("skillRefunder");
-    }
-    if (!_deferredActionManager) {
-        throw Utility::ArgumentNullError("deferredActionManager");
-    }
+    Require(_skillRefunder, "skillRefunder");
+    Require(_deferredActionManager, "deferredActionManager");
 }
 
 SkillsSaveData SkillsSaveRepository::Load() {
-    auto record = LoadRecord<SkillsSaveData>(kKey, kMigrations);
-    for (SkillSaveData& skill : record.Skills) {
-        skill.Level = Data::AtLeast(skill.Level, 0, fmt::format("Level of skill \"{}\"", skill.ID));
-    }
+    auto record = LoadRecordWith<SkillsSaveData>(
+        kKey, kMigrations, [](const Data::RecordReader& reader, SkillsSaveData& skills) {
+            ReadRecordFields(reader, skills, kLevels);
+        });
     record.Validate([this](std::string_view id) { return _skillRefunder->HasSkill(id); },
                     [this](const SkillSaveData& removed) { QueueRefund(removed); });
     return record;

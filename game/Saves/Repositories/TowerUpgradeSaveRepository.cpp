@@ -1,7 +1,5 @@
 #include "game/Saves/Repositories/TowerUpgradeSaveRepository.h"
 
-#include "game/Saves/Data/SaveJson.h"
-
 namespace Vesk::Brimholds::Saves::Repositories {
 
 using Data::TowerUpgradeSaveData;
@@ -11,15 +9,7 @@ TowerUpgradeSaveRepository::TowerUpgradeSaveRepository(
     : SaveRepositoryBase(std::move(saveRepositoryManager)) {}
 
 TowerUpgradeSaveData TowerUpgradeSaveRepository::Load() const {
-    auto record = LoadRecord<TowerUpgradeSaveData>(kKey, {});
-    for (auto& [track, level] : record.Upgrades) {
-        level = Data::AtLeast(level, 0,
-                              fmt::format("TowerUpgrade level of {}", Utility::EnumText(track)));
-    }
-    record.TowerUpgradeCount =
-        Data::AtLeast(record.TowerUpgradeCount, TowerUpgradeSaveData::START_TOWER_LEVEL,
-                      "TowerUpgrade.TowerUpgradeCount");
-    return record;
+    return LoadRecord<TowerUpgradeSaveData>(kKey, {});
 }
 
 void TowerUpgradeSaveRepository::Save(const TowerUpgradeSaveData& record) {

@@ -1,6 +1,6 @@
 #pragma once
-// Loads and saves the tower upgrades under "TowerUpgrade"; track levels read below 0 read as 0
-// and a tower level below START_TOWER_LEVEL as START_TOWER_LEVEL.
+// Loads and saves the tower upgrades under "TowerUpgrade"; track levels read are moved into the
+// count range, the tower level into [START_TOWER_LEVEL, the top of the count range].
 
 #include "game/Saves/Data/TowerUpgradeSaveData.h"
 #include "game/Saves/Repositories/SaveRepositoryBase.h"

@@ -10,7 +10,7 @@ FirstAidStrikeSkillConfig::FirstAidStrikeSkillConfig() : SkillConfigBase(SkillTy
 
 FirstAidStrikeSkillConfig::FirstAidStrikeSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::FirstAid),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _percentExtraDamage(
           reader.Required<float>("PercentExtraDamage", 0.0f, std::numeric_limits<float>::max())) {}
 

@@ -10,7 +10,7 @@ KamikadzeSkillConfig::KamikadzeSkillConfig() : SkillConfigBase(SkillType::Kamika
 
 KamikadzeSkillConfig::KamikadzeSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::Kamikadze),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _percentChance(reader.Required<float>("PercentChance", 0.0f, 100.0f)),
       _explodeRadius(
           reader.Required<float>("ExplodeRadius", 0.0f, std::numeric_limits<float>::max())) {}

@@ -6,13 +6,19 @@
 
 namespace Vesk::Vesk_Brimholds::Skills {
 
+namespace {
+
+// Charges are spent one per hit.
+constexpr std::int32_t kMaxCharges = 1000;
+
+}  // namespace
+
 MountedChargeSkillConfig::MountedChargeSkillConfig() : SkillConfigBase(SkillType::MountedCharge) {}
 
 MountedChargeSkillConfig::MountedChargeSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::MountedCharge),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _ratio(reader.Required<float>("Ratio", 0.0f, std::numeric_limits<float>::max())),
-      _charges(
-          reader.Required<std::int32_t>("Charges", 0, std::numeric_limits<std::int32_t>::max())) {}
+      _charges(reader.Required<std::int32_t>("Charges", 0, kMaxCharges)) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

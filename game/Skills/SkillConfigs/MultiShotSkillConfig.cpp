@@ -10,6 +10,6 @@ MultiShotSkillConfig::MultiShotSkillConfig() : SkillConfigBase(SkillType::MultiS
 
 MultiShotSkillConfig::MultiShotSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::MultiShot),
-      _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+      _hitClip(Brimholds::Data::RequiredClipId(reader, "HitClip")) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

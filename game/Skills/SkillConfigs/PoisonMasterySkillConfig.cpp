@@ -12,9 +12,9 @@ PoisonMasterySkillConfig::PoisonMasterySkillConfig(const engine::JsonReader& rea
     : SkillConfigBase(reader, SkillType::PoisonMastery),
       _percentDamage(
           reader.Required<float>("PercentDamage", 0.0f, std::numeric_limits<float>::max())),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
-      _icon(Brimholds::Data::RequiredId(reader, "Icon")),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
+      _icon(Brimholds::Data::RequiredSpriteId(reader, "Icon")),
       _color(reader.Required<Brimholds::Data::ColourGradientData>("Color")),
-      _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+      _hitClip(Brimholds::Data::RequiredClipId(reader, "HitClip")) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

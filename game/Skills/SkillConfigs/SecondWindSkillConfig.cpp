@@ -10,7 +10,7 @@ SecondWindSkillConfig::SecondWindSkillConfig() : SkillConfigBase(SkillType::Seco
 
 SecondWindSkillConfig::SecondWindSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::SeconWind),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _remainder(reader.Required<float>("Remainder", 0.0f, std::numeric_limits<float>::max())) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

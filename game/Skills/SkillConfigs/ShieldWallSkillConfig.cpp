@@ -10,7 +10,7 @@ ShieldWallSkillConfig::ShieldWallSkillConfig() : SkillConfigBase(SkillType::Shie
 
 ShieldWallSkillConfig::ShieldWallSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::ShieldWall),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _colorHealthBar(Brimholds::Data::RequiredColour(reader, "ColorHealthBar")) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

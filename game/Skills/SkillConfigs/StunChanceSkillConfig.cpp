@@ -2,17 +2,21 @@
 
 #include "game/Configs/ConfigReading.h"
 
-#include <limits>
-
 namespace Vesk::Vesk_Brimholds::Skills {
+
+namespace {
+
+// Seconds of stun.
+constexpr std::int32_t kMaxDuration = 3600;
+
+}  // namespace
 
 StunChanceSkillConfig::StunChanceSkillConfig() : SkillConfigBase(SkillType::StunChance) {}
 
 StunChanceSkillConfig::StunChanceSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::StunChance),
-      _duration(
-          reader.Required<std::int32_t>("Duration", 0, std::numeric_limits<std::int32_t>::max())),
-      _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
-      _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+      _duration(reader.Required<std::int32_t>("Duration", 0, kMaxDuration)),
+      _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
+      _hitClip(Brimholds::Data::RequiredClipId(reader, "HitClip")) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kMaxFloat = std::numeric_limits<float>::max();
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+// The generator makes this many upgrade levels.
+constexpr std::int32_t kMaxSizeElements = 1000;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ TowerUpgradeConfig TowerUpgradeConfig::FromJson(const engine::JsonReader& reader
     config._stepValue = reader.Optional<float>("StepValue", config._stepValue, 0.0f, kMaxFloat);
     config._stepPrice = reader.Optional<std::int32_t>("StepPrice", config._stepPrice, 0, kMaxInt);
     config._sizeElements =
-        reader.Optional<std::int32_t>("SizeElements", config._sizeElements, 1, kMaxInt);
+        reader.Optional<std::int32_t>("SizeElements", config._sizeElements, 1, kMaxSizeElements);
     return config;
 }
 

@@ -39,14 +39,34 @@ TEST_F(AnimatorEventTest, CadenceFollowsGlobalSpeedAndTimeScale) {
     EXPECT_EQ(eventFrames.size(), 2u) << "a frozen animator raises nothing";
 }
 
-TEST_F(AnimatorEventTest, OneDeltaSpanningTwoLoopsRaisesTheEventTwice) {
-    engine::Animator& animator = AddAnimator();
-    animator.SetBool("Attack", true);
-    animator.Play("Attack");
+TEST_F(AnimatorEventTest, AFrameRaisesAtMostOneRoundOfEventsHoweverManyLoopsItPasses) {
+    engine::AnimatorController controller;
+    controller.name = "Swing";
+    controller.parameters = {{"SpeedAttack", engine::AnimatorParameterType::Float, false, 1.0f}};
+    controller.states = {{.name = "Swing",
+                          .length = 1.0f,
+                          .loop = true,
+                          .speedParameter = "SpeedAttack",
+                          .events = {{"Hit", 0.5f}, {"End", 1.0f}}}};
+    engine::Animator& animator = AddAnimator(controller);
+    animator.Play("Swing");
+
+    // 2.25 loops in one frame: each event once, the passes in between skipped.
     app.SetFrameDelta(2.25);
     app.Step();
-    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(events, (std::vector<std::string>{"Hit", "End"}));
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 2.25f);
+    // The next event is the one after the playhead, not one the skipped loops left behind.
+    app.SetFrameDelta(0.25);
+    app.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"Hit", "End", "Hit"}));
+
+    // A speed about 1e8 times the clip (a stored difficulty far past its range) still ends the
+    // frame with one round.
+    animator.SetFloat("SpeedAttack", 1.0e8f);
+    app.SetFrameDelta(kFrame);
+    app.Step(300);
+    EXPECT_LE(events.size(), 3u + 2u * 300u);
 }
 
 TEST_F(AnimatorEventTest, OneShotClipRaisesItsEndOnceAndNeverAfter) {

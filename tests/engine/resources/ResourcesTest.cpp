@@ -133,6 +133,47 @@ TEST_F(ResourcesTest, SyntaxErrorNamesLineAndColumn) {
     }
 }
 
+TEST_F(ResourcesTest, TextThatCannotBeADocumentNamesTheFileAndWhy) {
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {R"({"Levels": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "GameBalance.json: nested deeper than 64 levels"},
+        {R"({"Name": "Main", "Levels": [{"DelayStart": 1e400, "Count": 1}]})",
+         "GameBalance.json: number overflow parsing '1e400'"},
+    };
+    for (const Case& c : cases) {
+        Write("GameBalance", c.text);
+        try {
+            (void)_resources.Load<BalanceConfig>("GameBalance");
+            ADD_FAILURE() << "loaded: " << c.problem;
+        } catch (const engine::AssetError& error) {
+            EXPECT_EQ(std::string(error.what()), c.problem);
+            EXPECT_EQ(error.File(), "GameBalance.json");
+        }
+    }
+}
+
+TEST_F(ResourcesTest, NamesThatWouldLeaveTheFolderAreRefused) {
+    Write("units/Knight", R"({"Name": "Knight"})");
+    const engine::Resources inner(_folder / "units");
+    for (const std::string name : {"../units/Knight", "/units/Knight", "units//Knight", "./Knight",
+                                   "units/../units/Knight", "", "a\\b"}) {
+        EXPECT_FALSE(engine::Resources::IsInsideRoot(name)) << name;
+        EXPECT_FALSE(inner.Exists(name)) << name;
+    }
+    EXPECT_TRUE(engine::Resources::IsInsideRoot("units/Knight"));
+    EXPECT_TRUE(inner.Exists("Knight"));
+    try {
+        (void)inner.LoadJson("../units/Knight");
+        FAIL() << "read outside the folder";
+    } catch (const engine::AssetError& error) {
+        EXPECT_STREQ(error.what(), "../units/Knight.json: the name leaves the asset folder");
+    }
+}
+
 struct BadFieldCase {
     std::string description;
     std::string text;
@@ -264,6 +305,20 @@ TEST(JsonReader, AtChecksTheIndex) {
     } catch (const engine::AssetError& error) {
         EXPECT_STREQ(error.what(), "w.json: /Waves: expected at least 3 elements, found 2");
     }
+}
+
+TEST(JsonReader, ReadersBelowCarryTheKnownNames) {
+    engine::KnownNames names;
+    names.Add("sprite", {"Arrow"});
+    const nlohmann::json document = nlohmann::json::parse(R"({"Units": [{"Sprite": "Arrow"}]})");
+    const engine::JsonReader reader = engine::JsonReader(document, "u.json").WithKnownNames(names);
+
+    const engine::JsonReader sprite = reader.Array("Units").at(0).Child("Sprite");
+    ASSERT_EQ(sprite.Known(), &names);
+    EXPECT_TRUE(sprite.Known()->Allows("sprite", "Arrow"));
+    EXPECT_FALSE(sprite.Known()->Allows("sprite", "Arow"));
+    EXPECT_TRUE(sprite.Known()->Allows("clip", "anything")) << "an unlisted kind is not checked";
+    EXPECT_EQ(engine::JsonReader(document, "u.json").Known(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/storage/TempFolder.h"
 
@@ -44,17 +45,61 @@ protected:
     TempFolder _folder;
 };
 
-TEST_F(AtomicWriteTest, AFailedWriteLeavesTheLastCompleteFileAndState) {
+// The temp files a write left beside the save file.
+std::vector<std::filesystem::path> TempFilesBeside(const std::filesystem::path& file) {
+    const engine::AtomicFile atomic(file);
+    std::vector<std::filesystem::path> temps;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (atomic.IsTempFile(entry.path())) {
+            temps.push_back(entry.path());
+        }
+    }
+    return temps;
+}
+
+TEST_F(AtomicWriteTest, AFailedWriteLeavesTheLastCompleteFileAndTheNextWriteCarriesTheChange) {
     const std::string complete = WriteFirstVersion();
-    engine::SaveFile save(FilePath(), HalfThen([] { throw WriteInterrupted(); }));
+    bool failing = true;
+    engine::SaveFile save(FilePath(), [&failing](int fd, std::string_view bytes) {
+        engine::AtomicFile::WriteAll(fd, failing ? bytes.substr(0, bytes.size() / 2) : bytes);
+        if (failing) {
+            throw WriteInterrupted();
+        }
+    });
 
     EXPECT_THROW(save.Save("Level", 2), WriteInterrupted);
-    EXPECT_THROW(save.DeleteKey("Level"), WriteInterrupted);
+    EXPECT_THROW(save.Save("Gold", 7), WriteInterrupted);
 
     EXPECT_EQ(ReadText(FilePath()), complete);
-    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile(FilePath()).TempPath()));
-    EXPECT_EQ(save.Load<int>("Level"), 1);
+    EXPECT_TRUE(TempFilesBeside(FilePath()).empty());
     EXPECT_EQ(save.RawText(), complete);
+    EXPECT_TRUE(save.HasUnsavedChanges());
+    EXPECT_EQ(save.Load<int>("Level"), 2) << "memory keeps the change";
+
+    failing = false;
+    save.Flush();
+    EXPECT_FALSE(save.HasUnsavedChanges());
+    const engine::SaveFile reopened(FilePath());
+    EXPECT_EQ(reopened.Load<int>("Level"), 2);
+    EXPECT_EQ(reopened.Load<int>("Gold"), 7);
+}
+
+TEST_F(AtomicWriteTest, TwoWritersOfOneFileNeverShareATempFile) {
+    // A second writer finishes a whole write while the first is half-way through its own.
+    std::string firstText;
+    engine::SaveFile second(FilePath());
+    engine::SaveFile first(FilePath(), [&](int fd, std::string_view bytes) {
+        firstText = bytes;
+        engine::AtomicFile::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+        second.Save("Writer", std::string("second"));
+        engine::AtomicFile::WriteAll(fd, bytes.substr(bytes.size() / 2));
+    });
+
+    first.Save("Writer", std::string("first"));
+
+    EXPECT_EQ(ReadText(FilePath()), firstText) << "the later rename wins whole";
+    EXPECT_EQ(engine::SaveFile(FilePath()).Load<std::string>("Writer"), "first");
+    EXPECT_TRUE(TempFilesBeside(FilePath()).empty());
 }
 
 // Death tests fork; their suite name lets gtest run them before any other test starts threads.
@@ -71,9 +116,9 @@ TEST_F(AtomicWriteDeathTest, ACrashMidWriteLeavesTheLastCompleteFile) {
         ::testing::ExitedWithCode(3), "");
 
     // The half-written temp file is all the crash left; the save itself is intact.
-    const std::filesystem::path temp = engine::AtomicFile(FilePath()).TempPath();
-    ASSERT_TRUE(std::filesystem::exists(temp));
-    EXPECT_LT(ReadText(temp).size(), complete.size());
+    const std::vector<std::filesystem::path> temps = TempFilesBeside(FilePath());
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_LT(ReadText(temps.front()).size(), complete.size());
     EXPECT_EQ(ReadText(FilePath()), complete);
 
     engine::SaveFile after(FilePath());

@@ -65,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1, column 20: syntax error while parsing object key"},
         DamageCase{"Empty", "", "line 1, column 1"},
         DamageCase{"TopLevelArray", "[1, 2]", "the top level is an array, not an object"},
-        DamageCase{"TopLevelNumber", "42", "the top level is a number, not an object"}),
+        DamageCase{"TopLevelNumber", "42", "the top level is a number, not an object"},
+        // Copying or writing a document this deep would overflow the stack.
+        DamageCase{"NestedTooDeep",
+                   R"({"J":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                   "nested deeper than 64 levels"},
+        DamageCase{"NumberBeyondDouble", R"({"A": {"value": 1e400}})",
+                   "number overflow parsing '1e400'"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.description; });
 
 TEST(DamagedFile, EarlierCopiesAreNeverReplaced) {

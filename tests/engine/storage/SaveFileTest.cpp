@@ -148,4 +148,40 @@ TEST_F(SaveFileTest, ReloadPicksUpEditsMadeOnDisk) {
     EXPECT_EQ(save.Load<int>("Spells_key"), 9);
 }
 
+TEST_F(SaveFileTest, AnEntryIsKeptAsideOncePerTextWithoutTouchingTheSave) {
+    WriteText(FilePath(),
+              R"({"General": {"value": {"CurrentLevel": "x"}}, "Other": {"value": 1}})");
+    const std::string before = ReadText(FilePath());
+    engine::SaveFile save(FilePath());
+
+    const auto copy = save.KeepEntryAside("General");
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->filename(), "SaveFile.json.General.damaged");
+    EXPECT_EQ(nlohmann::json::parse(ReadText(*copy)),
+              nlohmann::json::parse(R"({"CurrentLevel": "x"})"));
+    EXPECT_FALSE(save.KeepEntryAside("General").has_value()) << "the same text is kept once";
+    EXPECT_FALSE(save.KeepEntryAside("Missing").has_value());
+    EXPECT_EQ(ReadText(FilePath()), before);
+
+    // Another text under the key, in a later run, gets a copy of its own beside the first.
+    save.Save("General", 5);
+    engine::SaveFile nextRun(FilePath());
+    const auto second = nextRun.KeepEntryAside("General");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->filename(), "SaveFile.json.General.damaged.1");
+    EXPECT_EQ(ReadText(*second), "5\n");
+    EXPECT_EQ(nlohmann::json::parse(ReadText(*copy)),
+              nlohmann::json::parse(R"({"CurrentLevel": "x"})"));
+}
+
+TEST_F(SaveFileTest, AKeyIsNeverAPathInTheCopysName) {
+    WriteText(FilePath(), R"({"../up": {"value": 1}})");
+    engine::SaveFile save(FilePath());
+
+    const auto copy = save.KeepEntryAside("../up");
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->parent_path(), FilePath().parent_path());
+    EXPECT_EQ(copy->filename(), "SaveFile.json.___up.damaged");
+}
+
 }  // namespace

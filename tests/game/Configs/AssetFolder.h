@@ -14,11 +14,12 @@
 namespace configs_testing {
 
 // One change to one asset file: the value at the pointer replaced (or added), or the member or
-// element removed when no value is given.
+// element removed when no value is given; or, with a text, the whole file replaced by it.
 struct AssetEdit {
     std::string file;
     std::string pointer;
     std::optional<nlohmann::json> value;
+    std::optional<std::string> text = std::nullopt;
 };
 
 class AssetFolder {
@@ -37,6 +38,10 @@ public:
 
     void Apply(const AssetEdit& edit) {
         const std::filesystem::path path = _folder.Path() / (edit.file + ".json");
+        if (edit.text) {
+            testing_support::WriteText(path, *edit.text);
+            return;
+        }
         nlohmann::json document = nlohmann::json::parse(testing_support::ReadText(path));
         const nlohmann::json::json_pointer pointer(edit.pointer);
         if (edit.value) {

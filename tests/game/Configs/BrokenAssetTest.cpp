@@ -7,6 +7,7 @@
 #include "game/Configs/AssetCache.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Core/CoreSettings.h"
+#include "game/Scenes/GameSceneLayout.h"
 #include "game/Skills/SkillCollectionConfig.h"
 #include "game/Unit/UnitConfig.h"
 
@@ -34,6 +35,14 @@ AssetEdit Set(std::string file, std::string pointer, json value) {
     return {std::move(file), std::move(pointer), std::move(value)};
 }
 
+AssetEdit Replace(std::string file, std::string text) {
+    return {std::move(file), "", std::nullopt, std::move(text)};
+}
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 struct BrokenCase {
     std::string label;
     // The asset whose load reaches the broken file.
@@ -54,6 +63,8 @@ void LoadRoot(const std::string& root, const engine::Resources& resources) {
         (void)Vesk::Brimholds::Data::GameBalance::Load(cache);
     } else if (root == "SkillCollection") {
         (void)Vesk::Vesk_Brimholds::Skills::SkillCollectionConfig::Load(cache);
+    } else if (root == "scenes/Game") {
+        (void)cache.Get<Vesk::Scenes::GameSceneLayout>(root);
     } else {
         (void)cache.Get<Vesk::UnitConfig>(root);
     }
@@ -146,6 +157,83 @@ const std::vector<BrokenCase> kCases{
      "GameBalance",
      {Set("GameBalance", "/ModelType", "Voxel")},
      "GameBalance.json: /ModelType: expected one of \"DefaultBH\", \"Unit2D\""},
+
+    // Text that is no usable document.
+    {"asset nested too deep",
+     "GameBalance",
+     {Replace("units/Knight", R"({"Stats": )" + Nested(100000) + "}")},
+     "units/Knight.json: nested deeper than 64 levels"},
+    {"number beyond double",
+     "GameBalance",
+     {Replace("balance/PlayerTower", R"({"DefaultValueHealth": 1e400})")},
+     "balance/PlayerTower.json: number overflow parsing '1e400'"},
+
+    // References that must not resolve.
+    {"asset of the wrong kind",
+     "GameBalance",
+     {Set("GameBalance", "/Units/1", "skills/Damage")},
+     "GameBalance.json: /Units/1: expected a UnitConfig asset, but \"skills/Damage\" cannot be "
+     "read as one (skills/Damage.json: /Stats/0/MoveSpeed: missing field)"},
+    {"name leaving the asset folder",
+     "GameBalance",
+     {Set("GameBalance", "/Sounds", "../outside")},
+     "GameBalance.json: /Sounds: expected an asset name inside the asset folder, found "
+     "\"../outside\""},
+    {"unknown sprite of a unit",
+     "GameBalance",
+     {Set("units/Archer", "/IconPick", "Icon/Unit/Dragon")},
+     "units/Archer.json: /IconPick: unknown sprite \"Icon/Unit/Dragon\""},
+    {"unknown model sprite",
+     "GameBalance",
+     {Set("units/Warrior", "/Template/Model", "Unit/Dragon")},
+     "units/Warrior.json: /Template/Model: unknown sprite \"Unit/Dragon\""},
+    {"unknown die clip",
+     "GameBalance",
+     {Set("units/Archer", "/Template/DieClips/0", "Scream")},
+     "units/Archer.json: /Template/DieClips/0: unknown clip \"Scream\""},
+    {"unknown sound clip",
+     "GameBalance",
+     {Set("Sounds", "/BattleWin", "Fanfare")},
+     "Sounds.json: /BattleWin: unknown clip \"Fanfare\""},
+    {"unknown skill icon",
+     "SkillCollection",
+     {Set("skills/Damage", "/RectangleIcon", "Icon/Skill/Nothing")},
+     "skills/Damage.json: /RectangleIcon: unknown sprite \"Icon/Skill/Nothing\""},
+    {"unknown skill effect",
+     "SkillCollection",
+     {Set("skills/PoisonMastery", "/Vfx", "Fx/Nothing")},
+     "skills/PoisonMastery.json: /Vfx: unknown sprite \"Fx/Nothing\""},
+    {"unknown field sprite",
+     "scenes/Game",
+     {Set("scenes/Game", "/Coin/Sprite", "World/Nothing")},
+     "scenes/Game.json: /Coin/Sprite: unknown sprite \"World/Nothing\""},
+
+    // Counts and sizes.
+    {"wave entry sending two billion",
+     "GameBalance",
+     {Set("GameBalance", "/Levels/2/EnemiesWaves/0/Propirties/0/Count", json(2000000000))},
+     "GameBalance.json: /Levels/2/EnemiesWaves/0/Propirties/0/Count: expected an integer in "
+     "[1, 200], found 2000000000"},
+    {"negative health bar size",
+     "GameBalance",
+     {Set("units/Warrior", "/Template/SizeHealthBar/0", json(-80))},
+     "units/Warrior.json: /Template/SizeHealthBar/0: expected a number in [0, 10000]"},
+    {"negative layout size",
+     "scenes/Game",
+     {Set("scenes/Game", "/DrawMachine/SlotSize/1", json(-1))},
+     "scenes/Game.json: /DrawMachine/SlotSize/1: expected a number in [0, 10000]"},
+    {"reward objects by the million",
+     "GameBalance",
+     {Set("balance/RoundReward", "/ExpObjectsCount", json(1000000))},
+     "balance/RoundReward.json: /ExpObjectsCount: expected an integer in [1, 100]"},
+    {"tower levels by the billion",
+     "GameBalance",
+     {Set("balance/towerupgrades/MaxHealth", "/SizeElements", json(2000000000))},
+     "balance/towerupgrades/MaxHealth.json: /SizeElements: expected an integer in [1, 1000]"},
+    {"picked units by the thousand",
+     "GameBalance",
+     {Set("GameBalance", "/RequiredQuantity", json(1000))},
+     "GameBalance.json: /RequiredQuantity: expected an integer in [1, 20]"},
 
     // Parts of the balance.
     {"short draw price row",

@@ -35,7 +35,6 @@
 #include "game/Skills/SkillBuyCountSaveManager.h"
 #include "game/Skills/SkillBuyCounter.h"
 #include "game/Skills/SkillCostGetter.h"
-#include "game/Skills/SkillRefunder.h"
 #include "game/Skills/SkillSaveManager.h"
 #include "game/SoundManager/SoundManager.h"
 #include "game/Utility/ArgumentNullError.h"
@@ -123,7 +122,6 @@ TEST_F(ProjectInstallerTest, EveryServiceIsOneInstanceForTheRun) {
         ResolvedOnce<GameSettingsSaveRepository>,
         ResolvedOnce<CurrencySaveRepository>,
         ResolvedOnce<SkillsSaveRepository>,
-        ResolvedOnce<SkillRefunder>,
         ResolvedOnce<Vesk::SaveRepositoryManager>,
         ResolvedOnce<SkillBuyCountSaveRepository>,
         ResolvedOnce<TowerUpgradeSaveRepository>,

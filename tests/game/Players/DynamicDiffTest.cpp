@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"LossLossFromZero", 0, {false, false}, -2},
                       StepCase{"WinFromMinusTwo", -2, {true}, -1},
                       StepCase{"LossFromAboveZeroResets", 5, {false}, 0},
-                      StepCase{"LossAtTheFloorStays", -19, {false}, -19}),
+                      StepCase{"LossAtTheFloorStays", -19, {false}, -19},
+                      StepCase{"WinAtTheCeilingStays", 40, {true, true}, 40}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 TEST_F(DynamicDiffTest, TheStepNeverGoesBelowTheFloorSoTheModifierStaysPositive) {

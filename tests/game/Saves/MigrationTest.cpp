@@ -96,17 +96,29 @@ TEST_F(MigrationTest, CurrencyFromVersion1AddsEmeraldAndKeepsTheOthers) {
     EXPECT_EQ(record.LastAddedValue.at(TypeResource::Gold), (std::vector<std::int32_t>{5, 15}));
 }
 
-TEST_F(MigrationTest, UnreadableCurrencyStartsFromDefaultsAndKeepsWhatTheMigrationsCanRead) {
-    const CurrencySaveData record = LoadCurrency(
-        R"({"CurrentVersion": 1, "Resources": {"Rubin": 5}, "LastAddedValue": {"Rubin": "x"}})");
+TEST_F(MigrationTest, ADamagedHistoryKeepsTheAmountsAndTheStoredTextIsKeptAside) {
+    const std::string value =
+        R"({"CurrentVersion": 1, "Resources": {"Rubin": 5}, "LastAddedValue": {"Rubin": "x"}})";
+    const CurrencySaveData record = LoadCurrency(value);
 
     EXPECT_EQ(record.CurrentVersion, 2);
     EXPECT_EQ(record.Resources.at(TypeResource::Rubin), 5);
     EXPECT_EQ(record.Resources.size(), 7U);
     EXPECT_EQ(record.LastAddedValue.size(), 7U);
-    EXPECT_TRUE(
-        _log.Contains(engine::LogLevel::Warning, "starting from the defaults at version 1"));
-    EXPECT_TRUE(_log.Contains(engine::LogLevel::Warning, "the version 1 layout is not there"));
+    EXPECT_TRUE(record.LastAddedValue.at(TypeResource::Rubin).empty());
+    EXPECT_TRUE(_log.Contains(engine::LogLevel::Warning,
+                              R"(ResourceControllerKey.LastAddedValue.Rubin holds "x")"));
+    EXPECT_EQ(nlohmann::json::parse(testing_support::ReadText(_folder.SavePath().string() +
+                                                              ".ResourceControllerKey.damaged")),
+              nlohmann::json::parse(value));
+}
+
+TEST_F(MigrationTest, AnOlderLayoutThatTheMigrationsReadIsNotKeptAside) {
+    (void)SkillBuyCountSaveRepository(_folder.Open(SaveFolder::OneEntry("SpellBuyCount", "3")))
+        .Load();
+
+    EXPECT_FALSE(std::filesystem::exists(_folder.SavePath().string() + ".SpellBuyCount.damaged"));
+    EXPECT_TRUE(_log.Messages(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(MigrationTest, SkillBuyCountFromABareNumber) {

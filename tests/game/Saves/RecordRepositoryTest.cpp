@@ -184,7 +184,8 @@ TEST(RecordLayoutTest, DictionaryKeysAreAlsoReadAsNumbersAndUnknownKeysAreSkippe
     EXPECT_EQ(record.Resources.at(TypeResource::Emerald), 2);
     EXPECT_EQ(record.Resources.size(), 7U);
     EXPECT_EQ(record.LastAddedValue.at(TypeResource::Rubin), std::vector<std::int32_t>{5});
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "unknown key \"Copper\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "ResourceControllerKey.Resources.Copper is an unknown key; dropped"));
 }
 
 }  // namespace

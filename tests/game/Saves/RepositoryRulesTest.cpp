@@ -11,6 +11,13 @@
 #include "game/Saves/Repositories/SkillBuyCountSaveRepository.h"
 #include "game/Saves/Repositories/SkillsSaveRepository.h"
 #include "game/Saves/Repositories/TowerUpgradeSaveRepository.h"
+#include "game/Skills/Currency/ResourceController.h"
+#include "game/Skills/Currency/ResourceSaveHelper.h"
+#include "game/Skills/SkillBuyConfig.h"
+#include "game/Skills/SkillBuyCountSaveManager.h"
+#include "game/Skills/SkillBuyCounter.h"
+#include "game/Skills/SkillCollectionConfig.h"
+#include "game/Skills/SkillCostGetter.h"
 #include "game/Utility/ArgumentNullError.h"
 
 #include <functional>
@@ -27,10 +34,10 @@ std::shared_ptr<Vesk::SaveKeyRemover> MakeRemover() {
     return std::make_shared<Vesk::SaveKeyRemover>(std::make_shared<Vesk::SaveKeyFinder>());
 }
 
-TEST(GameSettingsSaveRepositoryTest, AnUnreadableUnversionedRecordIsCutFromTheFile) {
+TEST(GameSettingsSaveRepositoryTest, AnUnversionedValueThatIsNoRecordIsKeptAsideThenCut) {
     SaveFolder folder;
     const auto manager = folder.Open(R"({"General": {"value": {"CurrentVersion": 1}},
-        "GameSettingsValues": {"value": {"OnSounds": 0, "OnMusic": false}}})");
+        "GameSettingsValues": {"value": ["OnSounds", 0]}})");
     GameSettingsSaveRepository repository(manager, MakeRemover());
 
     EXPECT_EQ(repository.Load(), Vesk::Brimholds::Data::GameSettingsData{});
@@ -39,6 +46,22 @@ TEST(GameSettingsSaveRepositoryTest, AnUnreadableUnversionedRecordIsCutFromTheFi
     EXPECT_FALSE(onDisk.contains("GameSettingsValues"));
     EXPECT_TRUE(onDisk.contains("General"));
     EXPECT_FALSE(manager->KeyExists("GameSettingsValues"));
+    EXPECT_EQ(nlohmann::json::parse(testing_support::ReadText(folder.SavePath().string() +
+                                                              ".GameSettingsValues.damaged")),
+              nlohmann::json::parse(R"(["OnSounds", 0])"));
+}
+
+TEST(GameSettingsSaveRepositoryTest, ABadFieldTakesItsDefaultAndTheRecordStays) {
+    SaveFolder folder;
+    const std::string text =
+        SaveFolder::OneEntry("GameSettingsValues", R"({"OnSounds": 0, "OnMusic": false})");
+    const auto manager = folder.Open(text);
+
+    const auto settings = GameSettingsSaveRepository(manager, MakeRemover()).Load();
+
+    EXPECT_TRUE(settings.OnSounds);
+    EXPECT_FALSE(settings.OnMusic);
+    EXPECT_EQ(folder.Text(), text);
 }
 
 TEST(GameSettingsSaveRepositoryTest, AnUnreadableVersionedRecordStaysInTheFile) {
@@ -78,7 +101,11 @@ TEST(StoredIndexTest, LevelsBelowTheirFloorAreRaisedWithALogLine) {
     EXPECT_EQ(tower.Upgrades.at(TowerUpgradeType::HealthRegeneration), 2);
     EXPECT_EQ(tower.TowerUpgradeCount, 1);
 
-    EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 6U);
+    std::size_t moved = 0;
+    for (const std::string& warning : log.Messages(engine::LogLevel::Warning)) {
+        moved += warning.find("in the save file, below") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(moved, 6U);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "General.CurrentLevel is -3"));
 }
 
@@ -92,7 +119,7 @@ TEST(RepositoryConstructionTest, AMissingArgumentIsNamed) {
         std::string parameter;
         std::function<void()> construct;
     };
-    const std::vector<Construction> constructions = {
+    std::vector<Construction> constructions = {
         {"saveFile", [] { Vesk::SaveRepositoryManager(nullptr); }},
         {"saveRepositoryManager", [] { GeneralSaveRepository(nullptr); }},
         {"saveRepositoryManager", [] { CurrencySaveRepository(nullptr); }},
@@ -105,6 +132,34 @@ TEST(RepositoryConstructionTest, AMissingArgumentIsNamed) {
         {"deferredActionManager", [&] { SkillsSaveRepository(manager, refunder, nullptr); }},
         {"saveKeyFinder", [] { Vesk::SaveKeyRemover(nullptr); }},
     };
+    // The refunding dependencies, in the order the skills repository takes them.
+    namespace Skills = Vesk::Vesk_Brimholds::Skills;
+    const auto collection = std::make_shared<Skills::SkillCollectionConfig>();
+    const auto counter = std::make_shared<Skills::SkillBuyCounter>(
+        std::make_shared<Skills::SkillBuyCountSaveManager>(
+            std::make_shared<SkillBuyCountSaveRepository>(manager)));
+    const auto prices =
+        std::make_shared<Skills::SkillCostGetter>(std::make_shared<Skills::SkillBuyConfig>());
+    const auto wallet =
+        std::make_shared<Skills::ResourceController>(std::make_shared<Skills::ResourceSaveHelper>(
+            std::make_shared<CurrencySaveRepository>(manager)));
+    const std::vector<Construction> skillsRepository = {
+        {"saveRepositoryManager",
+         [&] { SkillsSaveRepository(nullptr, collection, counter, prices, wallet, deferred); }},
+        {"skillCollectionConfig",
+         [&] { SkillsSaveRepository(manager, nullptr, counter, prices, wallet, deferred); }},
+        {"skillBuyCounter",
+         [&] { SkillsSaveRepository(manager, collection, nullptr, prices, wallet, deferred); }},
+        {"skillCostGetter",
+         [&] { SkillsSaveRepository(manager, collection, counter, nullptr, wallet, deferred); }},
+        {"resourceController",
+         [&] { SkillsSaveRepository(manager, collection, counter, prices, nullptr, deferred); }},
+        {"deferredActionManager",
+         [&] { SkillsSaveRepository(manager, collection, counter, prices, wallet, nullptr); }},
+        {"saveRepositoryManager",
+         [&] { SkillsSaveRepository(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }},
+    };
+    constructions.insert(constructions.end(), skillsRepository.begin(), skillsRepository.end());
     for (const Construction& construction : constructions) {
         try {
             construction.construct();

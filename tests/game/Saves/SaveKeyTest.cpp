@@ -8,6 +8,9 @@
 #include "game/Saves/SaveKeyFinder.h"
 #include "game/Saves/SaveKeyRemover.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace {
 
 using saves_testing::SaveFolder;
@@ -81,6 +84,20 @@ TEST_F(SaveKeyRemoverTest, AnAbsentKeyLeavesTheFileByteForByte) {
     EXPECT_TRUE(_log.Contains(engine::LogLevel::Info, "File content - " + text));
 }
 
+TEST_F(SaveKeyRemoverTest, TheLogShowsOnlyTheStartOfALargeSave) {
+    const std::string secret(5000, 'x');
+    const std::string text = R"({"A": {"value": 1}, "Big": {"value": ")" + secret + R"("}})";
+    (void)_folder.Open(text);
+
+    Remove("A");
+
+    const auto lines = _log.Messages(engine::LogLevel::Info);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_LT(lines[0].size(), 300U);
+    EXPECT_TRUE(lines[0].starts_with("File content - {\"A\"")) << lines[0];
+    EXPECT_NE(lines[0].find(fmt::format("({} bytes)", text.size())), std::string::npos);
+}
+
 TEST_F(SaveKeyRemoverTest, TextThatDoesNotParseHasTheEntryCutWithoutATrailingComma) {
     struct Case {
         std::string text;
@@ -112,10 +129,12 @@ TEST_F(SaveKeyRemoverTest, AMissingFileIsAReadErrorAndStaysMissing) {
 TEST_F(SaveKeyRemoverTest, AFailedWriteIsLoggedAndLeavesTheFile) {
     const std::string text = R"({"A": {"value": 1}, "B": {"value": 2}})";
     (void)_folder.Open(text);
-    // A folder where the temporary file would go makes the atomic write fail.
-    std::filesystem::create_directory(engine::AtomicFile(_folder.SavePath()).TempPath());
+    const Vesk::SaveKeyRemover remover(
+        std::make_shared<Vesk::SaveKeyFinder>(), [](int, std::string_view) {
+            throw std::system_error(ENOSPC, std::generic_category(), "write");
+        });
 
-    Remove("A");
+    remover.RemoveKey(_folder.SavePath(), "A");
 
     EXPECT_EQ(_folder.Text(), text);
     ASSERT_EQ(_log.Messages(engine::LogLevel::Error).size(), 1U);

@@ -32,7 +32,7 @@ protected:
 TEST_F(SkillsSaveRepositoryTest, ARepeatedIdKeepsItsFirstEntryAndLogsTheRest) {
     auto repository = Open(R"([{"ID": "2", "IsOpen": true, "Level": 4},
                                {"ID": "1", "IsOpen": true, "Level": 1},
-                               {"ID": "2", "IsOpen": false, "Level": 9},
+                               {"ID": "2", "IsOpen": false, "Level": 3},
                                {"ID": "2", "IsOpen": true, "Level": 2}])");
 
     const auto record = repository.Load();

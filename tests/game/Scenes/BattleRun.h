@@ -11,11 +11,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
@@ -63,10 +65,22 @@ class BattleRun {
 public:
     // A fresh profile at the given saved level.
     explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame)
+        : BattleRun(seed, level, frame, std::nullopt, engine::AtomicFile::WriteAll) {}
+    // The profile in a folder the caller keeps, its save file written through the writer.
+    BattleRun(std::uint64_t seed, const std::filesystem::path& dataFolder,
+              engine::AtomicFile::ByteWriter saveWriter)
+        : BattleRun(seed, 0, kBattleFrame, dataFolder, std::move(saveWriter)) {}
+
+    BattleRun(std::uint64_t seed, int level, double frame,
+              std::optional<std::filesystem::path> dataFolder,
+              engine::AtomicFile::ByteWriter saveWriter)
         : _app(frame, seed) {
+        if (!dataFolder) {
+            dataFolder = _scratch.emplace().Path();
+        }
         Vesk::PoolManager::ClearPool();
         _runtime.Local<engine::AudioSystem>().LoadAssets(_resources);
-        _session.emplace(_runtime, _resources, _folder.Path());
+        _session.emplace(_runtime, _resources, *dataFolder, std::move(saveWriter));
         _session->SetUnattended(true);
         if (level != 0) {
             Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().SetCurrentLevel(level);
@@ -96,6 +110,7 @@ public:
         return Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().GetCurrentLevel();
     }
     [[nodiscard]] double GameTime() const { return _runtime.GetTime().TimeSinceStart(); }
+    [[nodiscard]] int BattlesStarted() const { return Find()->BattlesStarted(); }
 
     // Plays the battle under way to its end, then waits for the next one to start.
     BattleResult PlayBattle(double timeout = kBattleTimeout) {
@@ -122,7 +137,7 @@ private:
     engine::HeadlessApp _app;
     engine::Runtime& _runtime = _app.GetRuntime();
     engine::Resources _resources;
-    ScratchFolder _folder;
+    std::optional<ScratchFolder> _scratch;
     std::optional<Vesk::Scenes::GameSession> _session;
     bool _ended = false;
     bool _won = false;

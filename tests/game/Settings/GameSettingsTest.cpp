@@ -1,6 +1,7 @@
 // The settings store: nine keys with typed values, defaults on a first start, and the record
 // written to the save file before every setting call returns.
 
+#include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 #include "game/GameSettings.h"
 #include "game/Saves/Repositories/GameSettingsSaveRepository.h"
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +72,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Option{"DifficultyModifier", 0, -3}, Option{"SoundVolume", 1.0f, 0.5f},
                       Option{"MusicVolume", 1.0f, 0.25f}),
     [](const ::testing::TestParamInfo<Option>& info) { return info.param.key; });
+
+TEST_F(GameSettingsTest, NumbersAreKeptInTheirRangesWithAWarning) {
+    struct Setting {
+        std::string_view key;
+        SettingValue given;
+        SettingValue kept;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Setting& setting : {
+             Setting{GameSettings::kDifficultyModifier, 2147483647, 40},
+             Setting{GameSettings::kDifficultyModifier, -1000, -19},
+             Setting{GameSettings::kSoundVolume, 1.5f, 1.0f},
+             Setting{GameSettings::kSoundVolume, -0.5f, 0.0f},
+             Setting{GameSettings::kMusicVolume, nan, 1.0f},
+             Setting{GameSettings::kMusicVolume, inf, 1.0f},
+         }) {
+        auto settings = Open();
+        engine::LogCapture log;
+        settings->SetParam(setting.key, setting.given);
+
+        EXPECT_EQ(settings->TryGetParam(setting.key), setting.kept) << setting.key;
+        std::visit([&](auto kept) { EXPECT_EQ(Stored()[std::string(setting.key)], json(kept)); },
+                   setting.kept);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, setting.key)) << setting.key;
+    }
+}
 
 TEST_F(GameSettingsTest, KeysAreComparedExactly) {
     auto settings = Open();

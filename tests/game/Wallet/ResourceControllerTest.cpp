@@ -125,7 +125,8 @@ TEST(ResourceControllerTest, ANegativeStoredAmountReadsAsZeroWithALogLine) {
     WalletWorld world(RubinRecord(-40));
     engine::LogCapture log;
     EXPECT_EQ(world.wallet->Get(TypeResource::Rubin), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Wallet: Rubin is -40 in the save file"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "ResourceControllerKey.Resources.Rubin is -40 in the save file"));
 }
 
 TEST(ResourceControllerTest, ListenersSeeTheNewAmountBeforeTheFileHasIt) {

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -126,6 +128,49 @@ TEST(SkillBuyCounterTest, AnIncreaseIsSavedInTheRecordKeepingItsVersion) {
     EXPECT_EQ(counter.GetCount(), 2);
     EXPECT_EQ(world.folder.OnDisk()["SpellBuyCount"]["value"],
               nlohmann::json({{"CurrentVersion", 1}, {"BuyCount", 2}}));
+}
+
+TEST(SkillBuyCounterTest, AnIncreaseAddsToTheStoredCountWhateverWasCalledBeforeIt) {
+    struct Before {
+        std::string name;
+        std::function<void(const SkillBuyCounter&, CountSaver&)> call;
+    };
+    const std::vector<Before> befores{
+        {"nothing", [](const SkillBuyCounter&, CountSaver&) {}},
+        {"a read at 0",
+         [](const SkillBuyCounter& counter, CountSaver& saver) {
+             saver.stored = 0;
+             (void)counter.GetCount();
+             saver.stored = 5;
+         }},
+        {"a read of an older count",
+         [](const SkillBuyCounter& counter, CountSaver& saver) {
+             saver.stored = 2;
+             (void)counter.GetCount();
+             saver.stored = 5;
+         }},
+    };
+    for (const Before& before : befores) {
+        const auto saver = std::make_shared<CountSaver>();
+        saver->stored = 5;
+        SkillBuyCounter counter(saver);
+        before.call(counter, *saver);
+
+        counter.Increase();
+
+        EXPECT_EQ(saver->stored, 6) << before.name;
+        EXPECT_EQ(counter.GetCount(), 6) << before.name;
+    }
+}
+
+TEST(SkillBuyCounterTest, TheCountStopsShortOfOverflow) {
+    const auto saver = std::make_shared<CountSaver>();
+    saver->stored = kMax - 1;
+    SkillBuyCounter counter(saver);
+
+    counter.Increase();
+
+    EXPECT_EQ(saver->stored, kMax - 1);
 }
 
 }  // namespace

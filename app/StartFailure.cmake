@@ -1,0 +1,41 @@
+# Runs brimholds where it must refuse to start or to go on: it exits with status 1, says why on
+# stderr and leaves the data folder's save file byte for byte as it was.
+# Use: cmake -DPROGRAM=<brimholds> -DARGUMENTS=<a|b|...> -DMESSAGE=<text> -DDATA=<data folder>
+#            [-DSAVE_VERSION=<n>: a save whose progress record is at version n]
+#            [-DLOCKED=ON: another holder keeps the folder's lock]
+#            [-DALSO=<text>: a second text stderr must hold]
+#            [-DNEVER=<text>: a text stderr must not hold] -P StartFailure.cmake
+string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+set(save "{\"General\": {\"value\": {\"CurrentVersion\": ${SAVE_VERSION}, \"CurrentLevel\": 3}}}\n")
+if(DEFINED SAVE_VERSION)
+  file(WRITE "${DATA}/SaveFile.json" "${save}")
+endif()
+set(command "${PROGRAM}" ${arguments})
+if(LOCKED)
+  find_program(FLOCK flock REQUIRED)
+  set(command "${FLOCK}" "${DATA}/brimholds.lock" ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 1)
+  message(FATAL_ERROR "brimholds ${arguments} exited with ${status}, not 1:\n${errors}")
+endif()
+foreach(text IN ITEMS "${MESSAGE}" "${ALSO}")
+  string(FIND "${errors}" "${text}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "brimholds ${arguments} did not say '${text}':\n${errors}")
+  endif()
+endforeach()
+if(DEFINED NEVER)
+  string(FIND "${errors}" "${NEVER}" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "brimholds ${arguments} said '${NEVER}':\n${errors}")
+  endif()
+endif()
+if(DEFINED SAVE_VERSION)
+  file(READ "${DATA}/SaveFile.json" after)
+  if(NOT after STREQUAL save)
+    message(FATAL_ERROR "the save file changed:\n${after}")
+  endif()
+endif()
