@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -19,6 +20,7 @@
 #include "engine/testing/HeadlessApp.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
+#include "game/DrawMachine/Cell.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/GameSession.h"
 #include "game/Scenes/QuickBattle.h"
@@ -78,12 +80,18 @@ public:
                 _won = std::any_cast<bool>(isWin);
             });
         _session->GameScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(true);
+        RecordDraws();
         // The scene goes live and its first battle starts.
         _app.Step();
     }
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
     ~BattleRun() {
+        for (std::size_t i = 0; i < _reels.size(); ++i) {
+            if (Vesk::DrawMechanic::Cell* reel = _reels[i].Get()) {
+                reel->OnResult().RemoveListener(engine::ListenerKey(this, 2 + static_cast<int>(i)));
+            }
+        }
         Project().Resolve<Vesk::GlobalGameEventBus>().UnsubscribeFrom(Vesk::GameEvent::RoundEnded,
                                                                       engine::ListenerKey(this, 1));
         Vesk::PoolManager::ClearPool();
@@ -96,6 +104,20 @@ public:
         return Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().GetCurrentLevel();
     }
     [[nodiscard]] double GameTime() const { return _runtime.GetTime().TimeSinceStart(); }
+    // Per reel, the entry names it stopped on, in order, over the whole run.
+    [[nodiscard]] const std::vector<std::vector<std::string>>& ReelResults() const {
+        return _reelResults;
+    }
+
+    // Steps until every reel has stopped the given number of times; false on a timeout.
+    bool RunUntilDraws(std::size_t draws, double timeout = kBattleTimeout) {
+        return _app.RunUntil(
+            [this, draws] {
+                return std::ranges::all_of(
+                    _reelResults, [draws](const auto& results) { return results.size() >= draws; });
+            },
+            timeout);
+    }
 
     // Plays the battle under way to its end, then waits for the next one to start.
     BattleResult PlayBattle(double timeout = kBattleTimeout) {
@@ -115,6 +137,21 @@ public:
     }
 
 private:
+    void RecordDraws() {
+        Vesk::DrawMechanic::SpinMachine* machine = Find()->DrawMachine();
+        const auto reels =
+            machine->GetGameObject().GetComponentsInChildren<Vesk::DrawMechanic::Cell>(true);
+        _reelResults.resize(reels.size());
+        for (std::size_t i = 0; i < reels.size(); ++i) {
+            _reels.emplace_back(reels[i]);
+            reels[i]->OnResult().AddListener(
+                engine::ListenerKey(this, 2 + static_cast<int>(i)),
+                [this, i](Vesk::DrawMechanic::Cell& reel) {
+                    _reelResults[i].push_back(reel.CurrentSlot()->Config()->Name());
+                });
+        }
+    }
+
     [[nodiscard]] Vesk::Scenes::QuickBattle* Find() const {
         return _runtime.Scenes().GetActiveScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>();
     }
@@ -126,6 +163,8 @@ private:
     std::optional<Vesk::Scenes::GameSession> _session;
     bool _ended = false;
     bool _won = false;
+    std::vector<engine::Ref<Vesk::DrawMechanic::Cell>> _reels;
+    std::vector<std::vector<std::string>> _reelResults;
 };
 
 }  // namespace BattleTesting
