@@ -52,7 +52,6 @@ using engine::GameObject;
 
 constexpr const char* kCoinTemplate = "GoldCoin";
 constexpr const char* kTrailTemplate = "SpawnTrail";
-constexpr const char* kUnitSpawnEffect = "Fx/UnitSpawn";
 constexpr float kTrailWidth = 0.3f;
 constexpr float kTrailLifetime = 0.4f;
 constexpr float kCameraBlendSeconds = 0.5f;
@@ -151,8 +150,7 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     KeepEnvironments(runtime, layout, *balance.Environment(), templates);
 
     BuildCameras(scene, layout, parts);
-    const TowerBuilder towers(layout, KeepTrail(runtime, templates),
-                              templates.Effect(kUnitSpawnEffect));
+    const TowerBuilder towers(runtime, layout, templates, KeepTrail(runtime, templates));
     parts.playerTower = towers.Build(scene, "PlayerTower", layout.PlayerTower);
     parts.enemyTower = towers.Build(scene, "EnemyTower", layout.EnemyTower);
 

@@ -98,6 +98,8 @@ public:
     }
 
     [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
+    [[nodiscard]] engine::HeadlessApp& App() { return _app; }
+    [[nodiscard]] engine::Scene& ActiveScene() { return *_runtime.Scenes().GetActiveScene(); }
     [[nodiscard]] engine::Container& Project() { return _session->Project(); }
     [[nodiscard]] engine::Container& Scene() { return *_session->SceneContainer(); }
     [[nodiscard]] int SavedLevel() {
