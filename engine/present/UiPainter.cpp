@@ -84,13 +84,15 @@ void UiPainter::Paint(Runtime& runtime) {
 
 void UiPainter::DrawImage(const UiDrawItem& item, const Image& image) {
     const ScreenRect rect = image.PreserveAspect() ? FitSquare(item.rect) : item.rect;
-    SDL_Texture* texture =
-        image.SpriteId().empty()
-            ? nullptr
-            : _painter.SpriteTextures().Get(image.SpriteId(), {rect.width, rect.height});
+    const SpriteTextureCache::Tinted sprite =
+        image.SpriteId().empty() ? SpriteTextureCache::Tinted{nullptr, item.colour}
+                                 : _painter.SpriteTextures().Get(
+                                       image.SpriteId(), {rect.width, rect.height}, item.colour);
+    SDL_Texture* texture = sprite.texture;
+    const Colour colour = sprite.modulate;
     switch (image.GetFillMethod()) {
         case FillMethod::None:
-            _painter.DrawQuad(texture, QuadOver(rect, {0.0f, 0.0f}, {1.0f, 1.0f}), item.colour);
+            _painter.DrawQuad(texture, QuadOver(rect, {0.0f, 0.0f}, {1.0f, 1.0f}), colour);
             return;
         case FillMethod::Horizontal:
         case FillMethod::Vertical: {
@@ -102,11 +104,11 @@ void UiPainter::DrawImage(const UiDrawItem& item, const Image& image) {
             _painter.DrawQuad(texture,
                               QuadOver(rect, {part.x, 1.0f - part.y - part.height},
                                        {part.x + part.width, 1.0f - part.y}),
-                              item.colour);
+                              colour);
             return;
         }
         case FillMethod::Radial360:
-            DrawRadial(rect, item.colour, image, texture);
+            DrawRadial(rect, colour, image, texture);
             return;
     }
 }
