@@ -220,9 +220,12 @@ engine::Task<> Cell::SpinRoutine(float delay, float speed, engine::CancellationT
         const float t = elapsed / _parts.timeResult;
         const float along = std::clamp(t, 0.0f, 1.0f);
         const float resultScale = _parts.curveScaleResult.Evaluate(t);
+        // The winner settles on the centre and the strip moves with it, the others dimming.
+        const engine::Vec2 settle =
+            engine::Vec2::Lerp(result->Position(), centre, along) - result->Position();
         for (const engine::Ref<Slot>& slot : _parts.slots) {
+            slot->SetPosition(slot->Position() + settle);
             if (slot == result) {
-                slot->SetPosition(engine::Vec2::Lerp(slot->Position(), centre, along));
                 slot->SetScale({resultScale, resultScale, resultScale});
             } else {
                 slot->SetAlpha(std::lerp(slot->Alpha(), kDimmedAlpha, along));

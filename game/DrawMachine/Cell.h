@@ -3,7 +3,8 @@
 // from the top down) at a random speed in scaled time, the one leaving the left end comes back at
 // the right end with the next entry, and the entry nearest the centre when the motion ends wins.
 // The travel advances in fixed sub-steps of game time and the reel draws from a random stream of
-// its own, so a seed gives the same results at any frame rate.
+// its own, so a seed gives the same results at any frame rate. At the result the winner settles
+// on the centre, its neighbours moving with it and dimmed.
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"

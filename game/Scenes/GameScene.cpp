@@ -145,7 +145,7 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     parts.templates = std::make_shared<BattleTemplates>(
         runtime, balance.ModelType(),
         UnitWiring::Links(engine::Ref<SoundManager>(SoundManager::Instance(runtime)),
-                          engine::Ref<FlyingText>(FlyingText::Instance(runtime))));
+                          engine::Ref<FlyingText>(FlyingText::Instance(runtime)), layout.Sides));
     BattleTemplates& templates = *parts.templates;
     KeepEnvironments(runtime, layout, *balance.Environment(), templates);
 

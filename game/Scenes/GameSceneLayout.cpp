@@ -98,6 +98,7 @@ GameSceneLayout GameSceneLayout::FromJson(const engine::JsonReader& reader) {
     layout.EnemyTowerBar = reader.Required<UiRect>("EnemyTowerBar");
     layout.SpeedSprites = reader.Required<std::vector<std::string>>("SpeedSprites");
     layout.SpecialConfigs = reader.Required<std::vector<std::string>>("SpecialConfigs");
+    layout.Sides = reader.Required<SideColours>("SideColours");
     return layout;
 }
 

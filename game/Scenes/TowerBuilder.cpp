@@ -103,7 +103,7 @@ BuiltTower TowerBuilder::Build(engine::Scene& scene, const std::string& name,
         engine::Ref<engine::Renderer>(intact.GetComponent<engine::SpriteRenderer>()),
         engine::Ref<engine::Renderer>(ruin.GetComponent<engine::SpriteRenderer>())};
     viewer.SetDamageViewer(DamageViewer(looks, {}, std::string(engine::Renderer::kColourProperty),
-                                        kHitFlash, engine::Colour::White()));
+                                        kHitFlash, engine::Colour::White(), kHitFlashSeconds));
     viewer.SetDieEffect(fallSpot.TransformRef(), _fallEffect);
 
     auto& mainTower = root.AddComponent<MainTower>();

@@ -27,8 +27,10 @@ class TowerBuilder {
 public:
     static constexpr const char* kUnitSpawnEffect = "Fx/UnitSpawn";
     static constexpr const char* kFallEffect = "Fx/TowerFall";
-    // The tint of a tower's looks for the moment of a hit.
+    // The tint of a tower's looks for the moment of a hit, and how long it lasts (seconds of
+    // scaled time): long enough to catch the eye on a tower that stands far off.
     static constexpr engine::Colour kHitFlash{1.0f, 0.45f, 0.4f, 1.0f};
+    static constexpr float kHitFlashSeconds = 0.2f;
 
     // Every tower shares the scene's trail template and the spawn and fall effects, which the
     // templates keep. The layout must outlive the builder.

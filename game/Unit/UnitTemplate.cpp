@@ -46,6 +46,7 @@ UnitTemplate UnitTemplate::FromJson(const engine::JsonReader& reader) {
     UnitTemplate unit;
     unit.Kind = Brimholds::Data::RequiredEnum<UnitKind>(reader, "Kind");
     unit.Model = RequiredId(reader, "Model");
+    unit.ModelSize = reader.Optional<float>("ModelSize", kDefaultModelSize, 0.1f, 20.0f);
     unit.SkillsType = ReadSkillsType(reader, unit.Kind);
     unit.HitClip = RequiredId(reader, "HitClip");
     unit.DieClips = Brimholds::Data::RequiredIdList(reader, "DieClips");

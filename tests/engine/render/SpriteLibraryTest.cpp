@@ -22,8 +22,8 @@ using testing_support::WriteText;
 
 TEST(SpriteLibraryTest, GameSpritesLoad) {
     const SpriteLibrary library = SpriteLibrary::Load(Resources());
-    const char* needed[] = {"Unit/Melee",      "Unit/Ranged",
-                            "Unit/Heavy",      "Tower/Player",
+    const char* needed[] = {"Unit/Warrior",    "Unit/Archer",
+                            "Unit/Knight",     "Tower/Player",
                             "Tower/Enemy",     "Coin",
                             "Bullet",          "Currency/Rubin",
                             "Currency/Gold",   "Currency/Blue",
@@ -110,8 +110,8 @@ TEST(SpriteLibraryTest, BrokenCopiesFailNamingTheField) {
     } cases[] = {
         {"/sprites/Coin/shape", "hexagon", "/sprites/Coin/shape", "hexagon"},
         {"/sprites/Coin/fill", "#GG0000", "/sprites/Coin/fill", "#RRGGBB"},
-        {"/sprites/Unit~1Melee/layers/0/outline", "grey", "/sprites/Unit~1Melee/layers/0/outline",
-         "grey"},
+        {"/sprites/Unit~1Warrior/layers/0/outline", "grey",
+         "/sprites/Unit~1Warrior/layers/0/outline", "grey"},
         {"/sprites/Coin/colour", "#FFFFFF", "/sprites/Coin/colour", "unknown field"},
         {"/sprites/Bullet/size/0", 3, "/sprites/Bullet/size/0", ""},
         {"/sprites/Bullet/fill", json::array({1, 0.5, 2}), "/sprites/Bullet/fill/2", ""},

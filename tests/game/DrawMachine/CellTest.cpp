@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
@@ -91,13 +92,16 @@ TEST_F(DrawMachineFixture, TheResultIsTheSlotNearestTheCentre) {
         ASSERT_TRUE(winner);
         EXPECT_NEAR(winner->Position().y, 0.0f, 1e-3f);
         EXPECT_EQ(winner, cell->GetSlot({0.0f, 0.0f}));
-        // The winner stands out a little; the others stay in place, dimmed.
+        // The winner stands out a little; the others keep their places beside it, dimmed.
         EXPECT_NEAR(winner->Scale().x, 1.2f, 1e-6f);
         EXPECT_EQ(winner->Alpha(), 1.0f);
         for (const engine::Ref<DrawMechanic::Slot>& slot : cell->Slots()) {
             if (slot != winner) {
                 EXPECT_EQ(slot->Scale().x, 1.0f);
                 EXPECT_NEAR(slot->Alpha(), DrawMechanic::Cell::kDimmedAlpha, 1e-6f);
+                const float gap = std::fabs(slot->Position().y - winner->Position().y);
+                EXPECT_NEAR(std::fmod(gap + 1.0f, 80.0f), 1.0f, 1e-2f)
+                    << "a slot left its place on the strip";
             }
         }
     }

@@ -44,7 +44,7 @@ TEST(TowerLookTest, ATowerStandsIntactFlashesWhenHitAndFallsWithItsEffect) {
         const engine::Colour before = sprite.GetColour();
         look.tower->Damagable()->TakeDamage(1.0f, std::nullopt, std::nullopt);
         EXPECT_EQ(sprite.EffectiveColour(), Vesk::Scenes::TowerBuilder::kHitFlash);
-        run.App().RunFor(0.2);
+        run.App().RunFor(Vesk::Scenes::TowerBuilder::kHitFlashSeconds + 0.1);
         EXPECT_EQ(sprite.EffectiveColour(), before) << "the flash is brief";
 
         look.tower->Damagable()->TakeDamage(1.0e6f, std::nullopt, std::nullopt);
