@@ -81,6 +81,8 @@ int Run(const brimholds::CommandLine& options) {
             break;
         case brimholds::PresentMode::Screenshot: {
             auto made = std::make_unique<engine::OffscreenPresenter>(std::move(sprites));
+            // The frames before the one written run undrawn.
+            made->DrawOnlyFrame(options.FramesToRun());
             offscreen = made.get();
             presenter = std::move(made);
             break;

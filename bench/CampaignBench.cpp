@@ -1,8 +1,9 @@
 // The authored levels played headless by the launcher's drawing (draw whenever the machine is
 // free and the battle gold covers the price), each level from a fresh profile saved at that
-// level, over a few seeds. Prints one line per level: the wins out of the seeds, the mean battle
-// length in game time and the mean wall time per battle. BM_FullBattle reports how many seconds
-// of game time a full battle simulates per wall-clock second.
+// level, over a few seeds, at the frame rate given as the argument (30 and 60). Prints one line
+// per level: the wins out of the seeds, the mean battle length in game time and the mean wall
+// time per battle. BM_FullBattle reports how many seconds of game time a full battle simulates
+// per wall-clock second.
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,11 @@ int LevelCount() {
 
 void BM_Campaign(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
+    const auto framesPerSecond = static_cast<int>(state.range(0));
+    const double frame = 1.0 / framesPerSecond;
     for (auto _ : state) {
         const int levels = LevelCount();
+        std::printf("at %d frames a second\n", framesPerSecond);
         std::printf("%-6s %-6s %10s %10s\n", "level", "wins", "game_s", "wall_ms");
         int levelsWonEverywhere = 0;
         for (int level = 0; level < levels; ++level) {
@@ -41,7 +45,7 @@ void BM_Campaign(benchmark::State& state) {
             double gameSeconds = 0.0;
             double wallSeconds = 0.0;
             for (int i = 0; i < kSeedsPerLevel; ++i) {
-                BattleTesting::BattleRun run(kSeed + static_cast<std::uint64_t>(i), level);
+                BattleTesting::BattleRun run(kSeed + static_cast<std::uint64_t>(i), level, frame);
                 const Clock::time_point start = Clock::now();
                 const BattleTesting::BattleResult result = run.PlayBattle();
                 wallSeconds += WallSeconds(start);
@@ -55,7 +59,7 @@ void BM_Campaign(benchmark::State& state) {
         state.counters["levels_always_won"] = levelsWonEverywhere;
     }
 }
-BENCHMARK(BM_Campaign)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Campaign)->Arg(30)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_FullBattle(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);

@@ -11,6 +11,16 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
+// FNV-1a: a stable hash of a stream's name, the same on every machine.
+std::uint64_t HashName(std::string_view name) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
 constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
@@ -19,6 +29,11 @@ constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
 
 Random::Random(std::uint64_t seed) {
     SetSeed(seed);
+}
+
+Random::Random(std::uint64_t seed, std::string_view stream) {
+    std::uint64_t mixed = seed;
+    SetSeed(SplitMix64(mixed) ^ HashName(stream));
 }
 
 void Random::SetSeed(std::uint64_t seed) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/math/Vector.h"
 
@@ -12,6 +13,9 @@ namespace engine {
 class Random {
 public:
     explicit Random(std::uint64_t seed = 0x5EEDu);
+    // A stream of its own under one seed: the same seed and name give the same numbers, and no
+    // other stream's draws shift them.
+    Random(std::uint64_t seed, std::string_view stream);
 
     void SetSeed(std::uint64_t seed);
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 Runtime::Runtime(std::uint64_t seed)
-    : _random(seed), _scenes(std::make_unique<SceneManager>(*this)) {}
+    : _seed(seed), _random(seed), _scenes(std::make_unique<SceneManager>(*this)) {}
 
 // Routines unwind first, while the objects they may touch still exist; then the scenes go.
 Runtime::~Runtime() {

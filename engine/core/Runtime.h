@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] Time& GetTime() { return _time; }
     [[nodiscard]] const Time& GetTime() const { return _time; }
     [[nodiscard]] Random& GetRandom() { return _random; }
+    // A source of its own for one consumer, from the run's seed and the name: what the shared
+    // source hands out elsewhere (and when) never shifts its numbers.
+    [[nodiscard]] Random Stream(std::string_view name) const { return Random(_seed, name); }
     [[nodiscard]] SceneManager& Scenes() { return *_scenes; }
     [[nodiscard]] Scheduler& Tasks() { return _scheduler; }
     [[nodiscard]] TweenManager& Tweens() { return _tweens; }
@@ -84,6 +88,7 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
 
     Time _time;
+    std::uint64_t _seed;
     Random _random;
     Scheduler _scheduler{_time};
     TweenManager _tweens{_time};

@@ -59,12 +59,21 @@ bool OffscreenPresenter::PollEvents(Runtime& runtime) {
 
 void OffscreenPresenter::Present(Runtime& runtime) {
     runtime.GetScreen().SetSize(_surface->w, _surface->h);
+    ++_framesPresented;
+    if (_onlyFrame && *_onlyFrame != _framesPresented) {
+        return;
+    }
     _canvas.Draw(runtime);
     // Runs the queued drawing into the surface.
     SDL_RenderPresent(_renderer.get());
+    ++_framesDrawn;
 }
 
 bool OffscreenPresenter::SavePng(const std::filesystem::path& path) const {
+    if (_framesDrawn == 0) {
+        Log::Error("Screenshot: no frame was drawn to write to '{}'", path.string());
+        return false;
+    }
     if (IMG_SavePNG(_surface.get(), path.string().c_str()) != 0) {
         Log::Error("Screenshot: cannot write '{}' ({})", path.string(), IMG_GetError());
         return false;

@@ -73,8 +73,12 @@ void SdlPainter::SetClip(const std::optional<ScreenRect>& clip) {
 
 void SdlPainter::DrawSprite(std::string_view spriteId, Vec2 drawnSize, const TexturedQuad& quad,
                             Colour tint) {
-    SDL_Texture* texture = spriteId.empty() ? nullptr : _spriteTextures.Get(spriteId, drawnSize);
-    DrawQuad(texture, quad, tint);
+    if (spriteId.empty()) {
+        DrawQuad(nullptr, quad, tint);
+        return;
+    }
+    const SpriteTextureCache::Tinted sprite = _spriteTextures.Get(spriteId, drawnSize, tint);
+    DrawQuad(sprite.texture, quad, sprite.modulate);
 }
 
 void SdlPainter::DrawQuad(SDL_Texture* texture, const TexturedQuad& quad, Colour tint) {
@@ -154,7 +158,8 @@ void SdlPainter::DrawDot(Vec2 centre, float diameter, Colour colour) {
                      {centre.x + r, centre.y - r},
                      {centre.x + r, centre.y + r},
                      {centre.x - r, centre.y + r}}};
-    DrawQuad(_spriteTextures.Get(_dot, {diameter, diameter}), quad, colour);
+    const SpriteTextureCache::Tinted dot = _spriteTextures.Get(_dot, {diameter, diameter}, colour);
+    DrawQuad(dot.texture, quad, dot.modulate);
 }
 
 void SdlPainter::DrawDotBurst(Vec2 centre, int count, float radius, float diameter, Colour colour) {

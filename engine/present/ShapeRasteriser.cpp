@@ -95,20 +95,33 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// The colour under the tint's red, green and blue; its own alpha stays.
+Colour Tinted(Colour colour, Colour tint) {
+    return {colour.r * tint.r, colour.g * tint.g, colour.b * tint.b, colour.a};
+}
+
 }  // namespace
 
 ShapeRasteriser::ShapeRasteriser(FontLibrary& fonts) : _fonts(fonts) {}
 
-SurfaceHandle ShapeRasteriser::Rasterise(const SpriteDefinition& sprite, int width, int height) {
+SurfaceHandle ShapeRasteriser::Rasterise(const SpriteDefinition& sprite, int width, int height,
+                                         Colour tint) {
     Pixels pixels;
     pixels.width = std::clamp(width, 1, kLargestSide);
     pixels.height = std::clamp(height, 1, kLargestSide);
     pixels.colours.assign(static_cast<std::size_t>(pixels.width * pixels.height), Colour::Clear());
     for (const SpriteShape& shape : sprite.shapes) {
+        SpriteShape painted = shape;
+        if (!shape.ownColour) {
+            painted.fill = Tinted(shape.fill, tint);
+            if (shape.outline) {
+                painted.outline = Tinted(*shape.outline, tint);
+            }
+        }
         if (shape.kind == ShapeKind::Glyph) {
-            PaintGlyph(pixels, shape);
+            PaintGlyph(pixels, painted);
         } else {
-            PaintShape(pixels, shape);
+            PaintShape(pixels, painted);
         }
     }
 

@@ -20,8 +20,10 @@ public:
     explicit ShapeRasteriser(FontLibrary& fonts);
 
     // An RGBA32 surface (straight alpha) of the sprite, its sides clamped to 1..kLargestSide;
-    // null when SDL cannot make the surface.
-    [[nodiscard]] SurfaceHandle Rasterise(const SpriteDefinition& sprite, int width, int height);
+    // null when SDL cannot make the surface. The tint's red, green and blue multiply the colours
+    // of every shape but those that keep their own.
+    [[nodiscard]] SurfaceHandle Rasterise(const SpriteDefinition& sprite, int width, int height,
+                                          Colour tint = Colour::White());
 
 private:
     // Premultiplied colour per pixel while painting.

@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+// Copies of the glyphs an outline is made of, spread around the circle.
+constexpr int kOutlineSteps = 8;
 
 // A point of the rect at (u, v): fractions from its left and top edges.
 Vec2 PointIn(const ScreenRect& rect, Vec2 uv) {
@@ -84,13 +86,15 @@ void UiPainter::Paint(Runtime& runtime) {
 
 void UiPainter::DrawImage(const UiDrawItem& item, const Image& image) {
     const ScreenRect rect = image.PreserveAspect() ? FitSquare(item.rect) : item.rect;
-    SDL_Texture* texture =
-        image.SpriteId().empty()
-            ? nullptr
-            : _painter.SpriteTextures().Get(image.SpriteId(), {rect.width, rect.height});
+    const SpriteTextureCache::Tinted sprite =
+        image.SpriteId().empty() ? SpriteTextureCache::Tinted{nullptr, item.colour}
+                                 : _painter.SpriteTextures().Get(
+                                       image.SpriteId(), {rect.width, rect.height}, item.colour);
+    SDL_Texture* texture = sprite.texture;
+    const Colour colour = sprite.modulate;
     switch (image.GetFillMethod()) {
         case FillMethod::None:
-            _painter.DrawQuad(texture, QuadOver(rect, {0.0f, 0.0f}, {1.0f, 1.0f}), item.colour);
+            _painter.DrawQuad(texture, QuadOver(rect, {0.0f, 0.0f}, {1.0f, 1.0f}), colour);
             return;
         case FillMethod::Horizontal:
         case FillMethod::Vertical: {
@@ -102,11 +106,11 @@ void UiPainter::DrawImage(const UiDrawItem& item, const Image& image) {
             _painter.DrawQuad(texture,
                               QuadOver(rect, {part.x, 1.0f - part.y - part.height},
                                        {part.x + part.width, 1.0f - part.y}),
-                              item.colour);
+                              colour);
             return;
         }
         case FillMethod::Radial360:
-            DrawRadial(rect, item.colour, image, texture);
+            DrawRadial(rect, colour, image, texture);
             return;
     }
 }
@@ -163,7 +167,22 @@ void UiPainter::DrawText(const UiDrawItem& item, const Text& text) {
     block.fontSize = text.FontSize();
     block.pixelsPerUnit = item.pixelsPerUnit.y;
     block.alpha = item.groupAlpha;
-    for (const TextPiece& piece : TextLayout::Lay(block, item.rect, metrics)) {
+    const std::vector<TextPiece> pieces = TextLayout::Lay(block, item.rect, metrics);
+    if (const std::optional<TextOutline>& outline = text.Outline();
+        outline && outline->width > 0.0f) {
+        // The glyphs drawn in the outline's colour around their place, under the text itself.
+        const float reach = std::max(1.0f, outline->width * item.pixelsPerUnit.y);
+        for (int step = 0; step < kOutlineSteps; ++step) {
+            const float angle = static_cast<float>(step) * 2.0f * kPi / kOutlineSteps;
+            const Vec2 offset{reach * std::cos(angle), reach * std::sin(angle)};
+            for (const TextPiece& piece : pieces) {
+                _painter.DrawText(piece.text, piece.pixelSize, FontWeight::Regular,
+                                  piece.topLeft + offset,
+                                  outline->colour.WithAlpha(outline->colour.a * piece.colour.a));
+            }
+        }
+    }
+    for (const TextPiece& piece : pieces) {
         _painter.DrawText(piece.text, piece.pixelSize, FontWeight::Regular, piece.topLeft,
                           piece.colour);
     }

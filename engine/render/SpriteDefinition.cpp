@@ -13,4 +13,8 @@ SpriteDefinition SpriteDefinition::FromJson(const JsonReader& reader) {
     return definition;
 }
 
+bool SpriteDefinition::HasOwnColours() const {
+    return std::ranges::any_of(shapes, [](const SpriteShape& shape) { return shape.ownColour; });
+}
+
 }  // namespace engine

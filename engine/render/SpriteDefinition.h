@@ -3,6 +3,7 @@
 // same unit box (see SpriteShape.h). In data: the base shape's members plus an optional "layers"
 // array of shapes.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/SpriteShape.h"
@@ -14,6 +15,8 @@ struct SpriteDefinition {
     std::vector<SpriteShape> shapes;
 
     [[nodiscard]] const SpriteShape& Base() const { return shapes.front(); }
+    // Whether a tint has to be painted into the sprite rather than laid over it.
+    [[nodiscard]] bool HasOwnColours() const;
 
     static SpriteDefinition FromJson(const JsonReader& reader);
 };

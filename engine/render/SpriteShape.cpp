@@ -24,9 +24,9 @@ constexpr std::array<EnumName<ShapeKind>, 9> kShapeNames{{
     {"glyph", ShapeKind::Glyph},
 }};
 
-constexpr std::array<std::string_view, 12> kShapeKeys{
-    "shape",    "fill",   "outline",   "outlineWidth", "size",        "offset",
-    "rotation", "radius", "thickness", "points",       "innerRadius", "text"};
+constexpr std::array<std::string_view, 13> kShapeKeys{
+    "shape",  "fill",      "outline", "outlineWidth", "size", "offset",   "rotation",
+    "radius", "thickness", "points",  "innerRadius",  "text", "ownColour"};
 
 constexpr std::size_t kLongestGlyphText = 8;
 
@@ -88,6 +88,7 @@ SpriteShape SpriteShape::Read(const JsonReader& reader,
     } else if (reader.Has("text")) {
         reader.Child("text").Fail("only a glyph has text");
     }
+    shape.ownColour = reader.Optional<bool>("ownColour", false);
     return shape;
 }
 

@@ -11,6 +11,9 @@
 //   capsule      a rectangle with round ends on its shorter sides
 //   star         `points` tips; inner corners at `innerRadius` times the tip radius
 //   glyph        `text` drawn with the game font, `size.y` tall, centred
+// A renderer's tint multiplies every shape's colours, except those of a shape marked `ownColour`:
+// it keeps its own (only the tint's alpha fades it), so one figure can wear its side's colour
+// while its steel stays steel.
 
 #include <initializer_list>
 #include <optional>
@@ -40,6 +43,7 @@ struct SpriteShape {
     int points = 5;
     float innerRadius = 0.45f;
     std::string text;
+    bool ownColour = false;
 
     // Reads one shape object; extraKeys are further members the caller reads itself.
     static SpriteShape Read(const JsonReader& reader,

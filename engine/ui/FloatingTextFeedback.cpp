@@ -35,6 +35,7 @@ FloatingTextFeedback::FloatingTextFeedback(const FloatingTextFeedback& other)
       _colour(other._colour),
       _iconSpriteId(other._iconSpriteId),
       _fontSize(other._fontSize),
+      _outline(other._outline),
       _riseDistance(other._riseDistance) {}
 
 std::vector<GameObject*> FloatingTextFeedback::ActiveTexts() const {
@@ -64,6 +65,11 @@ FloatingTextFeedback& FloatingTextFeedback::SetIcon(std::string spriteId) {
 
 FloatingTextFeedback& FloatingTextFeedback::SetFontSize(float size) {
     _fontSize = size;
+    return *this;
+}
+
+FloatingTextFeedback& FloatingTextFeedback::SetOutline(std::optional<TextOutline> outline) {
+    _outline = outline;
     return *this;
 }
 
@@ -192,6 +198,7 @@ void FloatingTextFeedback::Dress(GameObject& node) const {
     text.SetText(_text);
     text.SetFontSize(_fontSize);
     text.SetColour(_colour);
+    text.SetOutline(_outline);
 
     GameObject& icon = *node.FindDescendant(kIconName);
     icon.SetActive(!_iconSpriteId.empty());

@@ -17,6 +17,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Feedback.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ public:
     // Empty: no icon.
     [[nodiscard]] const std::string& IconSpriteId() const { return _iconSpriteId; }
     [[nodiscard]] float FontSize() const { return _fontSize; }
+    [[nodiscard]] const std::optional<TextOutline>& Outline() const { return _outline; }
     [[nodiscard]] float RiseDistance() const { return _riseDistance; }
     // The text nodes floating now, in the order they were made.
     [[nodiscard]] std::vector<GameObject*> ActiveTexts() const;
@@ -50,6 +52,8 @@ public:
     // An icon shown left of the text; an empty id shows none.
     FloatingTextFeedback& SetIcon(std::string spriteId);
     FloatingTextFeedback& SetFontSize(float size);
+    // A ring around the glyphs, so the text reads over a busy picture; none by default.
+    FloatingTextFeedback& SetOutline(std::optional<TextOutline> outline);
     FloatingTextFeedback& SetRiseDistance(float distance);
 
 private:
@@ -71,6 +75,7 @@ private:
     Colour _colour = Colour::White();
     std::string _iconSpriteId;
     float _fontSize = kDefaultFontSize;
+    std::optional<TextOutline> _outline;
     float _riseDistance = kDefaultRise;
     std::vector<Ref<GameObject>> _nodes;
 };

@@ -2,8 +2,10 @@
 // A text label: the raw string as set (markup included, readable through GetText), a font size in
 // canvas units, a colour and an alignment in its rect. With rich text on, the markup of
 // RichTextParser styles it into runs. Reveal effects can override the alpha of single characters
-// (counted in code points of the plain text, line breaks not counted).
+// (counted in code points of the plain text, line breaks not counted). An outline rings every
+// glyph in its own colour, so the text stays readable over a busy picture.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,14 @@
 #include "engine/ui/RichText.h"
 
 namespace engine {
+
+// A ring around each glyph: its colour (its alpha times the text's) and width in canvas units.
+struct TextOutline {
+    Colour colour = Colour::Black();
+    float width = 0.0f;
+
+    bool operator==(const TextOutline&) const = default;
+};
 
 class Text final : public Graphic {
 public:
@@ -29,6 +39,7 @@ public:
     [[nodiscard]] std::size_t CharacterCount() const;
     // One alpha factor per character when any was overridden, else empty.
     [[nodiscard]] const std::vector<float>& CharacterAlphas() const { return _characterAlphas; }
+    [[nodiscard]] const std::optional<TextOutline>& Outline() const { return _outline; }
 
     // Commands. A new text clears the character alphas.
     void SetText(std::string text);
@@ -38,6 +49,8 @@ public:
     // Multiplies one character's alpha (0..1); out-of-range indices are ignored.
     void SetCharacterAlpha(std::size_t index, float alpha);
     void ClearCharacterAlphas() { _characterAlphas.clear(); }
+    // None, or a width of 0 or less, draws no outline.
+    void SetOutline(std::optional<TextOutline> outline) { _outline = outline; }
 
 private:
     std::string _text;
@@ -45,6 +58,7 @@ private:
     Alignment _alignment = Alignment::UpperLeft;
     bool _richText = true;
     std::vector<float> _characterAlphas;
+    std::optional<TextOutline> _outline;
 
     // The last parse and what it was made from.
     mutable RichText _runs;

@@ -11,8 +11,10 @@
 #include "game/Core/Extension/ColorExtension.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Vesk::DrawMechanic {
@@ -37,7 +39,7 @@ engine::Vec2 MoveTowards(engine::Vec2 from, engine::Vec2 to, float maxStep) {
 
 }  // namespace
 
-Cell::Cell(const Cell& other) : Component(other), _parts(other._parts) {}
+Cell::Cell(const Cell& other) : Component(other), _parts(other._parts), _random(other._random) {}
 
 void Cell::OnDestroy() {
     Stop();
@@ -85,6 +87,9 @@ void Cell::SetParts(Parts parts) {
         fail("a slot is missing");
     }
     _parts = std::move(parts);
+    std::string stream = "DrawMachine/";
+    stream.append(Name());
+    _random = GetRuntime().Stream(stream);
 }
 
 void Cell::Setup(const std::vector<std::shared_ptr<UnitConfig>>& configs) {
@@ -94,7 +99,7 @@ void Cell::Setup(const std::vector<std::shared_ptr<UnitConfig>>& configs) {
     }
     _configs = configs;
     ColorExtension::SetAlpha(*_parts.imageLight, 0.0f);
-    _lastIndexSlot = 0;
+    _lastIndexSlot = _random.Range(0, static_cast<int>(_configs.size()));
     for (const engine::Ref<Slot>& slot : _parts.slots) {
         ShowNextEntry(*slot);
     }
@@ -102,7 +107,7 @@ void Cell::Setup(const std::vector<std::shared_ptr<UnitConfig>>& configs) {
 }
 
 void Cell::Spin(float delay) {
-    const int factor = GetRuntime().GetRandom().Range(kMinSpeedFactor, kMaxSpeedFactor);
+    const int factor = _random.Range(kMinSpeedFactor, kMaxSpeedFactor);
     Stop();
     _spin.emplace();
     SpinRoutine(delay, _parts.speedMove * static_cast<float>(factor), _spin->Token()).Forget();
@@ -147,6 +152,7 @@ void Cell::ResetTransform(float step) {
         const float along = std::clamp(static_cast<float>(i) * step, 0.0f, 1.0f);
         _parts.slots[i]->SetPosition(engine::Vec2::Lerp(left, right, along));
         _parts.slots[i]->SetScale(engine::Vec3::One());
+        _parts.slots[i]->SetAlpha(1.0f);
     }
 }
 
@@ -164,6 +170,17 @@ void Cell::ShowNextEntry(Slot& slot) {
     SetLastIndexSlot(_lastIndexSlot + 1);
 }
 
+void Cell::Travel(float step, engine::Vec2 left, engine::Vec2 right) {
+    for (const engine::Ref<Slot>& slot : _parts.slots) {
+        const engine::Vec2 position = slot->Position();
+        slot->SetPosition(MoveTowards(position, left, step));
+        const float distance = engine::Vec2::Distance(position, left);
+        if (step > distance) {
+            ResetSlot(right, *slot, step - distance);
+        }
+    }
+}
+
 engine::Task<> Cell::SpinRoutine(float delay, float speed, engine::CancellationToken token) {
     engine::Runtime& runtime = GetRuntime();
     const engine::Time& time = runtime.GetTime();
@@ -174,22 +191,25 @@ engine::Task<> Cell::SpinRoutine(float delay, float speed, engine::CancellationT
     const engine::Vec2 centre = engine::Vec2::Lerp(left, right, 0.5f);
     ResetTransform(1.0f / static_cast<float>(_parts.slots.size()));
 
+    // Each frame runs the sub-steps its time has reached; how frames cut the time never changes
+    // the steps themselves.
+    const int steps =
+        _parts.totalTime > 0.0f ? static_cast<int>(std::ceil(_parts.totalTime / kTravelStep)) : 0;
+    const float stepTime = steps > 0 ? _parts.totalTime / static_cast<float>(steps) : 0.0f;
     engine::Transform& reel = GetTransform();
-    for (float elapsed = 0.0f; elapsed < _parts.totalTime;) {
-        const float delta = time.DeltaTime();
-        elapsed += delta;
+    int stepsDone = 0;
+    for (float elapsed = 0.0f; stepsDone < steps;) {
+        elapsed += time.DeltaTime();
+        const int stepsDue = elapsed >= _parts.totalTime
+                                 ? steps
+                                 : std::min(steps, static_cast<int>(elapsed / stepTime));
+        for (; stepsDone < stepsDue; ++stepsDone) {
+            const float t = static_cast<float>(stepsDone + 1) / static_cast<float>(steps);
+            Travel(_parts.speedCurve.Evaluate(t) * speed * stepTime, left, right);
+        }
         const float t = elapsed / _parts.totalTime;
         reel.SetLocalScale(
             {_parts.curveScaleCellX.Evaluate(t), _parts.curveScaleCellY.Evaluate(t), 1.0f});
-        const float step = _parts.speedCurve.Evaluate(t) * speed * delta;
-        for (const engine::Ref<Slot>& slot : _parts.slots) {
-            const engine::Vec2 position = slot->Position();
-            slot->SetPosition(MoveTowards(position, left, step));
-            const float distance = engine::Vec2::Distance(position, left);
-            if (step > distance) {
-                ResetSlot(right, *slot, step - distance);
-            }
-        }
         co_await engine::NextFrame(runtime.Tasks(), token);
     }
 
@@ -200,12 +220,15 @@ engine::Task<> Cell::SpinRoutine(float delay, float speed, engine::CancellationT
         const float t = elapsed / _parts.timeResult;
         const float along = std::clamp(t, 0.0f, 1.0f);
         const float resultScale = _parts.curveScaleResult.Evaluate(t);
+        // The winner settles on the centre and the strip moves with it, the others dimming.
+        const engine::Vec2 settle =
+            engine::Vec2::Lerp(result->Position(), centre, along) - result->Position();
         for (const engine::Ref<Slot>& slot : _parts.slots) {
+            slot->SetPosition(slot->Position() + settle);
             if (slot == result) {
-                slot->SetPosition(engine::Vec2::Lerp(slot->Position(), centre, along));
                 slot->SetScale({resultScale, resultScale, resultScale});
             } else {
-                slot->SetScale(engine::Vec3::Lerp(slot->Scale(), engine::Vec3::Zero(), along));
+                slot->SetAlpha(std::lerp(slot->Alpha(), kDimmedAlpha, along));
             }
         }
         co_await engine::NextFrame(runtime.Tasks(), token);

@@ -2,12 +2,16 @@
 // One draw reel: its slots travel from the right end towards the left end (on a vertical reel,
 // from the top down) at a random speed in scaled time, the one leaving the left end comes back at
 // the right end with the next entry, and the entry nearest the centre when the motion ends wins.
+// The travel advances in fixed sub-steps of game time and the reel draws from a random stream of
+// its own, so a seed gives the same results at any frame rate. At the result the winner settles
+// on the centre, its neighbours moving with it and dimmed.
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Colour.h"
 #include "engine/math/Vector.h"
@@ -26,6 +30,10 @@ namespace Vesk::DrawMechanic {
 class Cell final : public engine::Component {
 public:
     static constexpr float kDefaultTimeResult = 1.0f;
+    // The longest sub-step of the travel, in seconds of scaled time.
+    static constexpr float kTravelStep = 1.0f / 240.0f;
+    // How far the entries that did not win fade during the result phase.
+    static constexpr float kDimmedAlpha = 0.3f;
 
     // The reel's scene data.
     struct Parts {
@@ -66,17 +74,19 @@ public:
 
     // Commands.
     // A reel needs its light, both ends and at least two live slots; throws std::invalid_argument
-    // naming what is missing.
+    // naming what is missing. The reel's random stream is named after its object.
     void SetParts(Parts parts);
-    // Copies the entries and shows entry i modulo their count on slot i, spread over the whole
-    // reel. An empty list throws std::invalid_argument.
+    // Copies the entries and, from a first entry drawn at random, shows the entries in order on
+    // the slots (cycling), spread over the whole reel. An empty list throws
+    // std::invalid_argument.
     void Setup(const std::vector<std::shared_ptr<UnitConfig>>& configs);
     // Starts a spin after delay seconds of scaled time, at a speed of 1 to 4 times speedMove.
     void Spin(float delay);
     // Stops the running spin without a result.
     void Stop();
     void TurnLight(bool turnOn, engine::Colour color);
-    // Slot i at i × step of the way from the left end to the right end (clamped), scale 1.
+    // Slot i at i × step of the way from the left end to the right end (clamped), scale 1, not
+    // dimmed.
     void ResetTransform(float step);
     // The slot takes the next entry and sits at pos, lowered by t.
     void ResetSlot(engine::Vec2 pos, Slot& slot, float t);
@@ -84,11 +94,14 @@ public:
 private:
     void SetLastIndexSlot(int value);
     void ShowNextEntry(Slot& slot);
+    // Moves every slot step towards the left end, recycling the ones that pass it.
+    void Travel(float step, engine::Vec2 left, engine::Vec2 right);
     engine::Task<> SpinRoutine(float delay, float speed, engine::CancellationToken token);
 
     Parts _parts;
     std::vector<std::shared_ptr<UnitConfig>> _configs;
     int _lastIndexSlot = 0;
+    engine::Random _random;
     std::optional<engine::CancellationTokenSource> _spin;
     engine::Ref<Slot> _currentSlot;
     engine::Event<Cell&> _onResult;

@@ -27,11 +27,14 @@ public:
     [[nodiscard]] const std::shared_ptr<UnitConfig>& Config() const { return _config; }
     [[nodiscard]] engine::Vec2 Position() const { return _rectTransform->AnchoredPosition(); }
     [[nodiscard]] engine::Vec3 Scale() const;
+    // The icon's alpha: 1 shown in full, lower dimmed.
+    [[nodiscard]] float Alpha() const { return _imageIcon->Alpha(); }
 
     // Also shows the config's reel icon.
     void SetConfig(std::shared_ptr<UnitConfig> config);
     void SetPosition(engine::Vec2 position) { _rectTransform->SetAnchoredPosition(position); }
     void SetScale(engine::Vec3 scale);
+    void SetAlpha(float alpha) { _imageIcon->SetAlpha(alpha); }
 
 private:
     engine::Ref<engine::Image> _imageIcon;

@@ -75,9 +75,13 @@ void SpinMachine::OnEnable() {
         cell->Setup(_dependencies.unitsManager->SelectedUnits());
     }
     _countResult.clear();
-    _parts.buttonDraw->SetInteractable(true);
     _isSpinning = false;
     _parts.counterCurrentGold->SetText("0");
+    // The battle's starting gold comes through the round, so the label follows it.
+    if (const std::int32_t startGold = _dependencies.battleExpLevels->StartGold(); startGold > 0) {
+        _dependencies.addGold(startGold);
+    }
+    _parts.buttonDraw->SetInteractable(true);
     _currentPrice = _dependencies.battleExpLevels->GetDrawPriceByValue(kFirstDrawPriceIndex);
     ShowPrice();
 }

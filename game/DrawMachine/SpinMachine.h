@@ -69,8 +69,8 @@ public:
     void Init(Parts parts, Dependencies dependencies);
 
 protected:
-    // The start of each battle: reels set up with the roster's selection, button on, "0" gold,
-    // the first draw's price.
+    // The start of each battle: reels set up with the roster's selection, "0" gold plus the
+    // battle's starting gold paid in, button on, the first draw's price.
     void OnEnable() override;
     // Stops the reels and turns their lights off; a running result routine goes on.
     void OnDisable() override;

@@ -23,6 +23,15 @@ constexpr engine::Colour kReelColour{0.93f, 0.93f, 0.9f, 1.0f};
 constexpr engine::Colour kLightColour{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float kCaptionSize = 48.0f;
 constexpr float kGoldSize = 56.0f;
+// Numbers over the battlefield: large, and ringed in dark so they read on grass and sand alike.
+constexpr float kDamageSize = 60.0f;
+constexpr float kBarValueSize = 34.0f;
+constexpr engine::TextOutline kOverFieldOutline{.colour = {0.05f, 0.05f, 0.08f, 0.9f},
+                                                .width = 4.0f};
+// Canvas units between a bar's frame and its fills.
+constexpr float kBarInset = 3.0f;
+// The winner's frame is a little larger than its slot.
+constexpr float kHighlightMargin = 1.12f;
 
 std::string Numbered(const char* name, int index) {
     std::string text = name;
@@ -52,7 +61,9 @@ void BattleHudBuilder::BuildHealthBars(engine::GameObject& canvas, BattleHud& hu
     auto& canvasRect = *canvas.GetComponent<engine::RectTransform>();
     engine::GameObject& damageText = MakeStretched(canvas, "DamageText");
     auto& damagePlayer = damageText.AddComponent<engine::FeedbackPlayer>();
-    damagePlayer.Add<engine::FloatingTextFeedback>(canvasRect);
+    damagePlayer.Add<engine::FloatingTextFeedback>(canvasRect)
+        .SetFontSize(kDamageSize)
+        .SetOutline(kOverFieldOutline);
     auto& panel = canvas.AddComponent<IndicatorsPanel>();
     panel.Setup(engine::Ref<engine::RectTransform>(&canvasRect),
                 engine::Ref<engine::FeedbackPlayer>(&damagePlayer),
@@ -87,17 +98,22 @@ std::unique_ptr<engine::GameObject> BattleHudBuilder::MakeBarTemplate(
     engine::RectTransform::Ensure(*root);
     engine::GameObject& bar = MakeStretched(*root, "Bar");
     engine::Image& background = AddImage(bar, "UI/BarBackground");
+    // The fills sit inside the dark frame, so the bar keeps its outline as it empties.
     const auto makeFill = [&bar](const char* name, const char* sprite) -> engine::Image& {
-        engine::Image& image = AddImage(MakeStretched(bar, name), sprite);
+        engine::GameObject& node = bar.CreateChild(name);
+        engine::RectTransform::Ensure(node).Stretch({kBarInset, kBarInset},
+                                                    {-kBarInset, -kBarInset});
+        engine::Image& image = AddImage(node, sprite);
         image.SetFillMethod(engine::FillMethod::Horizontal);
         return image;
     };
     engine::Image& backFill = makeFill("BackFill", "UI/BarBackFill");
-    engine::Image& fill = makeFill("Fill", "UI/White");
-    engine::Text& value = AddLabel(MakeStretched(*root, "Value"), "", kCaptionSize * 0.5f);
+    engine::Image& fill = makeFill("Fill", "UI/BarFill");
+    engine::Text& value = AddLabel(MakeStretched(*root, "Value"), "", kBarValueSize);
+    value.SetOutline(kOverFieldOutline);
     engine::GameObject& heal = MakeStretched(*root, "Heal");
     auto& healPlayer = heal.AddComponent<engine::FeedbackPlayer>();
-    healPlayer.Add<engine::FloatingTextFeedback>(canvas);
+    healPlayer.Add<engine::FloatingTextFeedback>(canvas).SetOutline(kOverFieldOutline);
 
     root->AddComponent<HealthBar>().SetParts(
         {engine::Ref<engine::Image>(&background), engine::Ref<engine::Image>(&fill),
@@ -123,6 +139,7 @@ void BattleHudBuilder::BuildDrawMachine(engine::GameObject& canvas, BattleHud& h
     parts.buttonDraw = &button.AddComponent<engine::Button>();
     parts.buttonDrawPrice = &AddLabel(MakeStretched(button, "Price"), "", kCaptionSize);
     parts.counterCurrentGold = &AddLabel(MakeNode(frame, "Gold", layout.Gold), "0", kGoldSize);
+    parts.counterCurrentGold->SetOutline(kOverFieldOutline);
     parts.delayBetweenCells = layout.DelayBetweenCells;
 }
 
@@ -139,7 +156,11 @@ DrawMechanic::Cell& BattleHudBuilder::BuildReel(engine::GameObject& frame, int i
     auto& cell = reel.AddComponent<DrawMechanic::Cell>();
 
     DrawMechanic::Cell::Parts parts;
-    parts.imageLight = &AddImage(MakeStretched(reel, "Light"), "UI/Light", kLightColour);
+    // The winner's frame at the reel's centre, under the slots.
+    const UiRect lightRect{
+        .Anchor = {0.5f, 0.5f}, .Position = {}, .Size = layout.SlotSize * kHighlightMargin};
+    parts.imageLight =
+        &AddImage(MakeNode(reel, "Light", lightRect), "UI/ReelHighlight", kLightColour);
     // Slots enter at the top and leave at the bottom; spinning, they lie one pitch apart.
     const float halfRun = 0.5f * static_cast<float>(layout.Slots) * layout.SlotPitch;
     const auto border = [&reel](const char* name, float y) -> engine::RectTransform& {
@@ -161,8 +182,11 @@ DrawMechanic::Cell& BattleHudBuilder::BuildReel(engine::GameObject& frame, int i
         const UiRect slotRect{.Anchor = {0.5f, 0.5f}, .Position = {}, .Size = layout.SlotSize};
         engine::GameObject& node = MakeNode(reel, Numbered("Slot", i), slotRect);
         auto& slot = node.AddComponent<DrawMechanic::Slot>();
-        slot.SetParts(&node.AddComponent<engine::Image>(),
-                      node.GetComponent<engine::RectTransform>());
+        // The player's figures in the player's colour, never stretched.
+        auto& icon = node.AddComponent<engine::Image>();
+        icon.SetColour(_layout.Sides.Blue);
+        icon.SetPreserveAspect(true);
+        slot.SetParts(&icon, node.GetComponent<engine::RectTransform>());
         parts.slots.emplace_back(&slot);
     }
     cell.SetParts(std::move(parts));
@@ -177,6 +201,7 @@ void BattleHudBuilder::BuildSpeedButton(engine::GameObject& canvas, BattleHud& h
         MakeNode(node, "Label",
                  {.Anchor = {0.5f, 0.0f}, .Position = {0.0f, -30.0f}, .Size = {240.0f, 60.0f}}),
         "", kCaptionSize * 0.8f);
+    hud.speedLabel->SetOutline(kOverFieldOutline);
     hud.speedButton = &node.AddComponent<BattleSpeedButton>();
 }
 

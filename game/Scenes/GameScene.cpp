@@ -53,7 +53,6 @@ using engine::GameObject;
 
 constexpr const char* kCoinTemplate = "GoldCoin";
 constexpr const char* kTrailTemplate = "SpawnTrail";
-constexpr const char* kUnitSpawnEffect = "Fx/UnitSpawn";
 constexpr float kTrailWidth = 0.3f;
 constexpr float kTrailLifetime = 0.4f;
 constexpr float kCameraBlendSeconds = 0.5f;
@@ -147,13 +146,12 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     parts.templates = std::make_shared<BattleTemplates>(
         runtime, balance.ModelType(),
         UnitWiring::Links(engine::Ref<SoundManager>(SoundManager::Instance(runtime)),
-                          engine::Ref<FlyingText>(FlyingText::Instance(runtime))));
+                          engine::Ref<FlyingText>(FlyingText::Instance(runtime)), layout.Sides));
     BattleTemplates& templates = *parts.templates;
     KeepEnvironments(runtime, layout, *balance.Environment(), templates);
 
     BuildCameras(scene, layout, parts);
-    const TowerBuilder towers(layout, KeepTrail(runtime, templates),
-                              templates.Effect(kUnitSpawnEffect));
+    const TowerBuilder towers(runtime, layout, templates, KeepTrail(runtime, templates));
     parts.playerTower = towers.Build(scene, "PlayerTower", layout.PlayerTower);
     parts.enemyTower = towers.Build(scene, "EnemyTower", layout.EnemyTower);
 

@@ -100,6 +100,7 @@ GameSceneLayout GameSceneLayout::FromJson(const engine::JsonReader& reader) {
     layout.EnemyTowerBar = reader.Required<UiRect>("EnemyTowerBar");
     layout.SpeedSprites = Brimholds::Data::RequiredSpriteIdList(reader, "SpeedSprites");
     layout.SpecialConfigs = reader.Required<std::vector<std::string>>("SpecialConfigs");
+    layout.Sides = reader.Required<SideColours>("SideColours");
     return layout;
 }
 

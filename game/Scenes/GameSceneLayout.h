@@ -7,6 +7,7 @@
 #include "engine/math/Vector.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/tween/AnimationCurve.h"
+#include "game/Players/SideColours.h"
 
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ struct GameSceneLayout {
     std::vector<std::string> SpeedSprites;
     // Asset names of the entries the reels show after the picked units.
     std::vector<std::string> SpecialConfigs;
+    // What each side's figures wear; the reels show the player's.
+    SideColours Sides;
 
     [[nodiscard]] static GameSceneLayout FromJson(const engine::JsonReader& reader);
 };

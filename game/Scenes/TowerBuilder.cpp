@@ -1,6 +1,8 @@
 #include "game/Scenes/TowerBuilder.h"
 
 #include "engine/math/Vector.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Buff/EBuff.h"
 #include "game/Buff/RecoveryTowerBuff.h"
 #include "game/Buff/TowerBuffReceiver.h"
@@ -8,8 +10,11 @@
 #include "game/Tower/TowerSfx.h"
 #include "game/Tower/TowerVfx.h"
 #include "game/Tower/TowerViewer.h"
+#include "game/Vfx/DamageViewer.h"
+#include "game/Vfx/ParticleController.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vesk::Scenes {
@@ -17,6 +22,26 @@ namespace Vesk::Scenes {
 namespace {
 
 constexpr const char* kExplosionClip = "TowerDestroyed";
+// Where the fall's effect plays, in tower-local units, and how it looks: a cloud of dust and
+// sparks about as wide as the tower, for a little over a second.
+constexpr engine::Vec3 kFallSpot{0.0f, 1.5f, 0.0f};
+constexpr engine::Colour kFallColour{0.98f, 0.62f, 0.25f, 1.0f};
+constexpr int kFallBurst = 16;
+constexpr float kFallDuration = 0.6f;
+constexpr float kFallLifetime = 1.2f;
+constexpr float kFallParticleSize = 0.9f;
+
+engine::GameObject& KeepFallEffect(engine::Runtime& runtime, BattleTemplates& templates) {
+    auto effect = runtime.CreateTemplate(TowerBuilder::kFallEffect);
+    auto& particles = effect->AddComponent<engine::ParticleSystem>();
+    particles.SetDuration(kFallDuration);
+    particles.SetBurstCount(kFallBurst);
+    particles.SetStartLifetime(kFallLifetime);
+    particles.SetStartSize(kFallParticleSize);
+    particles.SetColour(kFallColour);
+    effect->AddComponent<ParticleController>();
+    return templates.Keep(std::move(effect));
+}
 
 TowerLinks BuffLinks() {
     TowerLinks links;
@@ -31,11 +56,12 @@ TowerLinks BuffLinks() {
 
 }  // namespace
 
-TowerBuilder::TowerBuilder(const GameSceneLayout& layout, engine::Ref<SpawnTrail> spawnTrail,
-                           engine::Ref<engine::GameObject> unitSpawnEffect)
+TowerBuilder::TowerBuilder(engine::Runtime& runtime, const GameSceneLayout& layout,
+                           BattleTemplates& templates, engine::Ref<SpawnTrail> spawnTrail)
     : _layout(layout),
       _spawnTrail(std::move(spawnTrail)),
-      _unitSpawnEffect(std::move(unitSpawnEffect)) {}
+      _unitSpawnEffect(templates.Effect(kUnitSpawnEffect)),
+      _fallEffect(KeepFallEffect(runtime, templates)) {}
 
 BuiltTower TowerBuilder::Build(engine::Scene& scene, const std::string& name,
                                const TowerLayout& tower) const {
@@ -66,9 +92,19 @@ BuiltTower TowerBuilder::Build(engine::Scene& scene, const std::string& name,
         lookRoot, "Intact", {.Sprite = tower.Sprite, .Position = {}, .Size = tower.Size});
     engine::GameObject& ruin = MakeSprite(
         lookRoot, "Ruin", {.Sprite = tower.RuinSprite, .Position = {}, .Size = tower.Size});
+    // Shown only once the tower falls.
+    ruin.SetActive(false);
+    engine::GameObject& fallSpot = root.CreateChild("DieEffectSpot");
+    fallSpot.GetTransform().SetLocalPosition(kFallSpot);
     auto& viewer = lookRoot.AddComponent<TowerViewer>();
     viewer.SetTowerViewes(
         {engine::Ref<engine::GameObject>(&intact), engine::Ref<engine::GameObject>(&ruin)});
+    const std::vector<engine::Ref<engine::Renderer>> looks{
+        engine::Ref<engine::Renderer>(intact.GetComponent<engine::SpriteRenderer>()),
+        engine::Ref<engine::Renderer>(ruin.GetComponent<engine::SpriteRenderer>())};
+    viewer.SetDamageViewer(DamageViewer(looks, {}, std::string(engine::Renderer::kColourProperty),
+                                        kHitFlash, engine::Colour::White(), kHitFlashSeconds));
+    viewer.SetDieEffect(fallSpot.TransformRef(), _fallEffect);
 
     auto& mainTower = root.AddComponent<MainTower>();
     mainTower.SetTowerViews({engine::Ref<TowerViewer>(&viewer)});

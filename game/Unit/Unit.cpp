@@ -124,12 +124,16 @@ void Unit::OnCloned(const engine::CloneMap& map) {
     _design.SpawnHealthBar = map.Remap(_design.SpawnHealthBar);
     _design.HitContactSpot = map.Remap(_design.HitContactSpot);
     _design.VfxsContainer = map.Remap(_design.VfxsContainer);
+    _design.SideMark = map.Remap(_design.SideMark);
 }
 
 void Unit::Init(Vesk::PlayerType playerType, engine::Ref<ITargetable> towerEnemy,
                 engine::Ref<ITargetable> playerTower, const Brimholds::Data::UnitStats& stats) {
     _towerEnemy = std::move(towerEnemy);
     _playerType = playerType;
+    if (_links.ShowSide) {
+        _links.ShowSide(*this, playerType);
+    }
     _properties->Update(stats);
     if (_detector && _links.SetTowers) {
         _links.SetTowers(*_detector, _towerEnemy, playerTower);

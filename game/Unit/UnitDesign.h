@@ -32,6 +32,8 @@ struct UnitDesign {
     engine::Ref<engine::GameObject> SpawnHealthBar;
     engine::Ref<engine::GameObject> HitContactSpot;
     engine::Ref<engine::GameObject> VfxsContainer;
+    // The ring on the ground under the figure that wears the side's colour; may be empty.
+    engine::Ref<engine::GameObject> SideMark;
     // Width and height of the unit's health bar.
     engine::Vec2 SizeHealthBar;
 };

@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/ColourGradient.h"
 #include "game/Buff/IBuffable.h"
+#include "game/Players/PlayerType.h"
 #include "game/Unit/ComponentContainer.h"
 #include "game/Unit/IAction.h"
 #include "game/Unit/ITargetable.h"
@@ -46,6 +47,8 @@ struct UnitLinks {
     std::function<void(const std::string& clip)> PlayBattleSound;
     // The hit flash of the unit's model on a non-lethal hit.
     std::function<void(Unit& unit)> Blink;
+    // At each Init, once the unit knows its side: its models dressed in that side's colours.
+    std::function<void(Unit& unit, PlayerType side)> ShowSide;
 };
 
 }  // namespace Vesk

@@ -47,6 +47,7 @@ UnitTemplate UnitTemplate::FromJson(const engine::JsonReader& reader) {
     UnitTemplate unit;
     unit.Kind = Brimholds::Data::RequiredEnum<UnitKind>(reader, "Kind");
     unit.Model = RequiredSpriteId(reader, "Model");
+    unit.ModelSize = reader.Optional<float>("ModelSize", kDefaultModelSize, 0.1f, 20.0f);
     unit.SkillsType = ReadSkillsType(reader, unit.Kind);
     unit.HitClip = RequiredClipId(reader, "HitClip");
     unit.DieClips = Brimholds::Data::RequiredClipIdList(reader, "DieClips");

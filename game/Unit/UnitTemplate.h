@@ -25,8 +25,13 @@ struct BulletTemplate {
 };
 
 struct UnitTemplate {
+    // World units of a figure's side when none is given.
+    static constexpr float kDefaultModelSize = 2.2f;
+
     UnitKind Kind = UnitKind::Melee;
     std::string Model;
+    // The side of the square the figure is drawn in, standing on the ground, in world units.
+    float ModelSize = kDefaultModelSize;
     std::vector<Vesk_Brimholds::Skills::SkillType> SkillsType;
     std::string HitClip;
     std::vector<std::string> DieClips;

@@ -26,10 +26,17 @@ using engine::AnimatorParameterType;
 using engine::AnimatorState;
 using engine::AnimatorTransition;
 
-constexpr engine::Vec3 kModelPosition{0.0f, 0.6f, 0.0f};
-constexpr engine::Vec3 kHealthBarPosition{0.0f, 1.6f, 0.0f};
-constexpr engine::Vec3 kHitContactPosition{0.0f, 0.5f, 0.5f};
-constexpr engine::Vec3 kBulletSpawnPosition{0.0f, 1.0f, 0.4f};
+// Anchors in figure heights above the ground (the bar a little over the head) and world units
+// forward.
+constexpr float kHealthBarHeight = 1.08f;
+constexpr float kHitContactHeight = 0.3f;
+constexpr float kHitContactForward = 0.5f;
+constexpr float kBulletSpawnHeight = 0.55f;
+constexpr float kBulletSpawnForward = 0.4f;
+// The side's ring on the ground, in figure sizes, drawn under every figure.
+constexpr const char* kSideMarkSprite = "Unit/SideMark";
+constexpr float kSideMarkSize = 0.6f;
+constexpr int kSideMarkOrder = -1;
 
 std::string Text(std::string_view view) {
     return std::string(view);
@@ -44,15 +51,18 @@ AnimatorTransition Between(std::string_view from, std::string_view to,
     return {.from = Text(from), .to = Text(to), .conditions = {std::move(condition)}};
 }
 
-// A model set's look: the 3D set stands as a billboard, the 2D set as a flat sprite.
+// A model set's look: the 3D set stands as a billboard, the 2D set as an upright sprite; both
+// stand on the unit's position.
 void AddModel(engine::GameObject& root, const UnitConfig& config, Vesk::ModelType modelType,
               UnitDesign& design) {
     const UnitTemplate& unitTemplate = *config.Template();
     engine::GameObject& model =
         root.CreateChild(modelType == Vesk::ModelType::DefaultBH ? "Model" : "Model2D");
-    model.GetTransform().SetLocalPosition(kModelPosition);
-    auto& sprite = model.AddComponent<engine::SpriteRenderer>(unitTemplate.Model, config.Color());
+    auto& sprite = model.AddComponent<engine::SpriteRenderer>(
+        unitTemplate.Model, engine::Colour::White(),
+        engine::Vec2{unitTemplate.ModelSize, unitTemplate.ModelSize});
     sprite.SetBillboard(modelType == Vesk::ModelType::DefaultBH);
+    sprite.SetPivot({0.5f, 0.0f});
     model.AddComponent<engine::Animator>(UnitTemplateBuilder::MakeController(unitTemplate));
     auto& animator = model.AddComponent<UnitAnimator>();
     design.ModelData.emplace_back(modelType, engine::Ref<engine::GameObject>(model),
@@ -93,9 +103,17 @@ std::unique_ptr<engine::GameObject> UnitTemplateBuilder::Build(const UnitConfig&
     design.SizeHealthBar = unitTemplate.SizeHealthBar;
     AddModel(*root, config, Vesk::ModelType::DefaultBH, design);
     AddModel(*root, config, Vesk::ModelType::Unit2D, design);
-    design.SpawnHealthBar = AddAnchor(*root, "HealthBar", kHealthBarPosition);
-    design.HitContactSpot = AddAnchor(*root, "HitContactSpot", kHitContactPosition);
+    const float height = unitTemplate.ModelSize;
+    design.SpawnHealthBar = AddAnchor(*root, "HealthBar", {0.0f, height * kHealthBarHeight, 0.0f});
+    design.HitContactSpot =
+        AddAnchor(*root, "HitContactSpot", {0.0f, height * kHitContactHeight, kHitContactForward});
     design.VfxsContainer = AddAnchor(*root, "Vfxs", engine::Vec3{});
+    engine::GameObject& mark = root->CreateChild("SideMark");
+    mark.GetTransform().SetLocalRotation(engine::Quat::Euler({90.0f, 0.0f, 0.0f}));
+    mark.AddComponent<engine::SpriteRenderer>(kSideMarkSprite, engine::Colour::White(),
+                                              engine::Vec2{height, height} * kSideMarkSize)
+        .SetSortingOrder(kSideMarkOrder);
+    design.SideMark = engine::Ref<engine::GameObject>(mark);
 
     Unit* unit = nullptr;
     if (unitTemplate.Kind == UnitKind::Range) {
@@ -109,7 +127,9 @@ std::unique_ptr<engine::GameObject> UnitTemplateBuilder::Build(const UnitConfig&
                                 unitTemplate.Bullet->Sprite));
             }
         }
-        ranged.SetBullet(bullet, AddAnchor(*root, "BulletSpawn", kBulletSpawnPosition));
+        ranged.SetBullet(bullet,
+                         AddAnchor(*root, "BulletSpawn",
+                                   {0.0f, height * kBulletSpawnHeight, kBulletSpawnForward}));
         unit = &ranged;
     } else {
         UnitSystem::MeleeUnit& melee =

@@ -1,8 +1,10 @@
 #pragma once
 // Builds a unit type's scene template from its config: the kind's unit component on a nav
-// agent, one model per model set (the type's procedural sprite in its colour, with an animation
-// state machine whose attack clip has the type's length and hit event), the health-bar anchor,
-// the hit contact spot, the effect holder and, for ranged units, the bullet spawn point.
+// agent, one model per model set (the type's procedural figure standing on the ground at its
+// size, untinted until a side dresses it, with an animation state machine whose attack clip has
+// the type's length and hit event), a ring on the ground under it for the side's colour, the
+// health-bar anchor just above the figure, the hit contact spot, the effect holder and, for
+// ranged units, the bullet spawn point.
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"

@@ -35,14 +35,32 @@ void BlinkModel(Unit& unit) {
     }
     // Back to the sprite's own tint: the flash overrides the tint it is drawn with.
     const DamageViewer viewer({engine::Ref<engine::Renderer>(sprite)}, {},
-                              std::string(engine::Renderer::kColourProperty), engine::Colour::Red(),
+                              std::string(engine::Renderer::kColourProperty), UnitWiring::kHitFlash,
                               sprite->GetColour());
     viewer.Blink();
 }
 
+void Dress(const engine::Ref<engine::GameObject>& object, engine::Colour colour) {
+    if (const engine::GameObject* live = object.Get()) {
+        if (auto* sprite = live->GetComponent<engine::SpriteRenderer>()) {
+            sprite->SetColour(colour);
+        }
+    }
+}
+
+// Every model of the unit, shown or not, so a change of model set keeps the side; and the ring
+// under it.
+void DressForSide(Unit& unit, engine::Colour colour) {
+    for (const UnitModelData& model : unit.Design().ModelData) {
+        Dress(model.Model(), colour);
+    }
+    Dress(unit.Design().SideMark, colour);
+}
+
 }  // namespace
 
-UnitLinks UnitWiring::Links(engine::Ref<SoundManager> sounds, engine::Ref<FlyingText> flyingText) {
+UnitLinks UnitWiring::Links(engine::Ref<SoundManager> sounds, engine::Ref<FlyingText> flyingText,
+                            SideColours sides) {
     UnitLinks links;
     TargetingLinks::AddTo(links);
     // The buff receiver is made before the bundle, so both ask for the holder the same way.
@@ -64,6 +82,7 @@ UnitLinks UnitWiring::Links(engine::Ref<SoundManager> sounds, engine::Ref<Flying
         }
     };
     links.Blink = &BlinkModel;
+    links.ShowSide = [sides](Unit& unit, PlayerType side) { DressForSide(unit, sides.Of(side)); };
     if (sounds) {
         links.PlayBattleSound = [sounds = std::move(sounds)](const std::string& clip) {
             if (SoundManager* manager = sounds.Get()) {

@@ -34,6 +34,7 @@ BattleExpLevelsConfig BattleExpLevelsConfig::FromJson(const engine::JsonReader& 
             fmt::format("expected at least {} draw prices for {} experience levels, found {}",
                         needed, config._stats.size(), config._priceDraw.size()));
     }
+    config._startGold = reader.Optional<std::int32_t>("StartGold", 0, 0, kMaxValue);
     return config;
 }
 

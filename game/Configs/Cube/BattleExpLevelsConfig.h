@@ -1,6 +1,8 @@
 #pragma once
 // The in-battle experience levels (the experience each level needs) and the draw machine's price
 // table in battle gold. The first draw of a battle asks for index 0, every later draw for index 1.
+// A battle starts with StartGold (0 when absent), so a first draw that lands nothing still leaves
+// the player something to draw with.
 
 #include "engine/resources/JsonReader.h"
 
@@ -24,6 +26,7 @@ public:
 
     [[nodiscard]] const std::vector<BattleExpStats>& Stats() const { return _stats; }
     [[nodiscard]] const std::vector<std::int32_t>& PriceDraw() const { return _priceDraw; }
+    [[nodiscard]] std::int32_t StartGold() const { return _startGold; }
     // The row of an in-battle level, clamped into the table (negative levels give the first).
     [[nodiscard]] const BattleExpStats& GetByBattleLvl(int lvl) const;
     // PriceDraw[lvl]; index 0 for a negative lvl and the last entry once lvl reaches the last
@@ -36,6 +39,7 @@ public:
 private:
     std::vector<BattleExpStats> _stats;
     std::vector<std::int32_t> _priceDraw;
+    std::int32_t _startGold = 0;
 };
 
 }  // namespace Vesk::Brimholds::Data

@@ -1,6 +1,11 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,29 @@ TEST(Random, RangesFollowTheEngineConventions) {
     EXPECT_EQ(random.Range(5, 5), 5);
     EXPECT_EQ(random.Range(5, 2), 5);
     EXPECT_EQ(random.Range(-3, -2), -3);
+}
+
+TEST(Random, AStreamIsFixedByItsSeedAndNameAlone) {
+    const auto firstDraws = [](engine::Random random) {
+        std::vector<std::uint32_t> draws;
+        for (int i = 0; i < 8; ++i) {
+            draws.push_back(random.NextUInt());
+        }
+        return draws;
+    };
+    EXPECT_EQ(firstDraws(engine::Random(42, "Reels")), firstDraws(engine::Random(42, "Reels")));
+    EXPECT_NE(firstDraws(engine::Random(42, "Reels")), firstDraws(engine::Random(42, "Reels2")));
+    EXPECT_NE(firstDraws(engine::Random(42, "Reels")), firstDraws(engine::Random(43, "Reels")));
+    EXPECT_NE(firstDraws(engine::Random(42, "Reels")), firstDraws(engine::Random(42)));
+
+    // The shared source of a run hands out numbers in between: the stream does not move.
+    engine::Runtime quiet(42);
+    engine::Runtime busy(42);
+    for (int i = 0; i < 1000; ++i) {
+        (void)busy.GetRandom().NextUInt();
+    }
+    EXPECT_EQ(firstDraws(quiet.Stream("Reels")), firstDraws(busy.Stream("Reels")));
+    EXPECT_EQ(firstDraws(quiet.Stream("Reels")), firstDraws(engine::Random(42, "Reels")));
 }
 
 }  // namespace

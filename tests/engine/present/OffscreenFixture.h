@@ -28,7 +28,9 @@ inline engine::SpriteLibrary TestSprites() {
     const nlohmann::json document = nlohmann::json::parse(R"({"sprites": {
         "Box": {"shape": "rect"},
         "Disc": {"shape": "circle"},
-        "Framed": {"shape": "rect", "fill": "#FFFFFF", "outline": "#000000", "outlineWidth": 0.2}
+        "Framed": {"shape": "rect", "fill": "#FFFFFF", "outline": "#000000", "outlineWidth": 0.2},
+        "Badge": {"shape": "rect", "layers": [
+            {"shape": "rect", "fill": "#00FF00", "size": [0.4, 0.4], "ownColour": true}]}
     }})");
     return engine::SpriteLibrary::FromJson(engine::JsonReader(document, "test-sprites.json"));
 }

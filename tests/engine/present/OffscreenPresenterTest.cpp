@@ -67,6 +67,50 @@ TEST_F(OffscreenPresenterTest, PngHasTheSpriteAtItsProjectedCentreAndBackgroundE
     EXPECT_TRUE(SameColour(image.At(kWidth - 3, kHeight - 3), kBackgroundPixel));
 }
 
+TEST_F(OffscreenPresenterTest, ATintColoursAllButTheShapesThatKeepTheirOwnColours) {
+    engine::Camera& camera = MakeCamera();
+    engine::SpriteRenderer& badge = MakeSprite("Badge", {0.0f, 0.0f, 1.0f, 1.0f}, {}, 4.0f);
+    Frame();
+    const Vec3 centre = camera.WorldToScreenPoint({});
+    const int x = static_cast<int>(centre.x);
+    const int y = static_cast<int>(centre.y);
+    const int quarter = static_cast<int>(camera.PixelsPerUnitAt(centre.z) * 4.0f * 0.25f);
+    EXPECT_TRUE(SameColour(Pixel(x, y), {0, 255, 0, 255})) << "the own-colour middle";
+    EXPECT_TRUE(SameColour(Pixel(x + quarter + 2, y), {0, 0, 255, 255})) << "the tinted rest";
+
+    // Another tint paints the rest anew; the tint's alpha fades the whole sprite.
+    badge.SetColour({1.0f, 0.0f, 0.0f, 0.5f});
+    Frame();
+    EXPECT_TRUE(SameColour(Pixel(x, y), {26, 178, 76, 255}));
+    EXPECT_TRUE(SameColour(Pixel(x + quarter + 2, y), {153, 51, 76, 255}));
+}
+
+TEST_F(OffscreenPresenterTest, ToldWhichFrameToKeepItDrawsThatOneAlone) {
+    MakeCamera();
+    engine::SpriteRenderer& sprite = MakeSprite("Box", kRed, {0.0f, 0.0f, 0.0f});
+    presenter.DrawOnlyFrame(3);
+    testing_support::TempFolder folder;
+
+    Frame();
+    Frame();
+    EXPECT_EQ(presenter.FramesDrawn(), 0);
+    EXPECT_TRUE(SameColour(Pixel(kWidth / 2, kHeight / 2), {0, 0, 0, 0})) << "nothing drawn yet";
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(presenter.SavePng(folder / "early.png"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Screenshot: no frame was drawn"));
+    }
+
+    // The frame drawn shows the world as it is then.
+    sprite.SetColour({0.0f, 1.0f, 0.0f, 1.0f});
+    Frame();
+    EXPECT_TRUE(SameColour(Pixel(kWidth / 2, kHeight / 2), {0, 255, 0, 255}));
+    Frame();
+    EXPECT_EQ(presenter.FramesPresented(), 4);
+    EXPECT_EQ(presenter.FramesDrawn(), 1);
+    EXPECT_TRUE(presenter.SavePng(folder / "frame.png"));
+}
+
 TEST_F(OffscreenPresenterTest, SavingToAMissingFolderFailsWithTheReasonLogged) {
     Frame();
     engine::LogCapture log;

@@ -68,6 +68,38 @@ TEST_F(ShapeRasteriserTest, EveryShapeCoversItsMiddleAndLeavesTheCornersClear) {
     }
 }
 
+TEST_F(ShapeRasteriserTest, ATintMultipliesEveryShapeButThoseKeepingTheirOwnColours) {
+    SpriteShape body = Shape(ShapeKind::Rect, {1.0f, 0.5f, 1.0f, 1.0f});
+    body.outline = Colour::White();
+    body.outlineWidth = 0.1f;
+    SpriteShape steel = Shape(ShapeKind::Rect, {0.8f, 0.8f, 0.8f, 1.0f});
+    steel.size = {0.3f, 0.3f};
+    steel.offset = {-0.25f, 0.0f};
+    steel.ownColour = true;
+    // Painted over the steel, a tinted shape still hides it.
+    SpriteShape patch = Shape(ShapeKind::Rect, Colour::White());
+    patch.size = {0.1f, 0.1f};
+    patch.offset = {-0.25f, 0.0f};
+
+    const auto surface = rasteriser.Rasterise(SpriteDefinition{{body, steel, patch}}, kSide, kSide,
+                                              Colour{0.0f, 0.5f, 1.0f, 0.25f});
+    ASSERT_NE(surface, nullptr);
+    const Rgba fill = At(*surface, kSide * 3 / 4, kSide / 2);
+    EXPECT_EQ(fill.r, 0);
+    EXPECT_EQ(fill.g, 64);
+    EXPECT_EQ(fill.b, 255);
+    EXPECT_EQ(fill.a, 255) << "the tint's alpha is not painted in";
+    const Rgba outline = At(*surface, 1, kSide / 2);
+    EXPECT_EQ(outline.r, 0);
+    EXPECT_EQ(outline.g, 128);
+    const Rgba steelPixel = At(*surface, kSide / 4, kSide / 2 + 8);
+    EXPECT_EQ(steelPixel.r, 204);
+    EXPECT_EQ(steelPixel.b, 204);
+    const Rgba patchPixel = At(*surface, kSide / 4, kSide / 2);
+    EXPECT_EQ(patchPixel.r, 0);
+    EXPECT_EQ(patchPixel.g, 128);
+}
+
 TEST_F(ShapeRasteriserTest, RingsAreHollowAndEdgesAreSoft) {
     SpriteShape ring = Shape(ShapeKind::Ring);
     ring.thickness = 0.25f;

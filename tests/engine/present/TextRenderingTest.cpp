@@ -66,6 +66,26 @@ TEST_F(TextRenderingTest, RichTextRunsKeepTheirOwnColour) {
     EXPECT_GT(InkInside(Yellow), 10);
 }
 
+TEST_F(TextRenderingTest, AnOutlineRingsTheGlyphsInItsColour) {
+    Text& text = MakeText("Hello");
+    Frame();
+    const int yellowAlone = InkInside(Yellow);
+    EXPECT_EQ(InkInside(Red), 0);
+
+    text.SetOutline(engine::TextOutline{.colour = {1.0f, 0.0f, 0.0f, 1.0f}, .width = 2.0f});
+    Frame();
+    EXPECT_GT(InkInside(Red), yellowAlone / 2) << "a ring around every glyph";
+    EXPECT_GT(InkInside(Yellow), yellowAlone / 2) << "the glyphs themselves stay on top";
+
+    // A faded text fades its outline with it.
+    for (std::size_t i = 0; i < text.CharacterCount(); ++i) {
+        text.SetCharacterAlpha(i, 0.0f);
+    }
+    Frame();
+    EXPECT_EQ(InkInside(Red), 0);
+    EXPECT_EQ(InkInside(Yellow), 0);
+}
+
 TEST_F(TextRenderingTest, EmptyOrFullyFadedTextDrawsNothing) {
     Text& text = MakeText("");
     Frame();

@@ -22,8 +22,8 @@ using testing_support::WriteText;
 
 TEST(SpriteLibraryTest, GameSpritesLoad) {
     const SpriteLibrary library = SpriteLibrary::Load(Resources());
-    const char* needed[] = {"Unit/Melee",      "Unit/Ranged",
-                            "Unit/Heavy",      "Tower/Player",
+    const char* needed[] = {"Unit/Warrior",    "Unit/Archer",
+                            "Unit/Knight",     "Tower/Player",
                             "Tower/Enemy",     "Coin",
                             "Bullet",          "Currency/Rubin",
                             "Currency/Gold",   "Currency/Blue",
@@ -61,7 +61,8 @@ TEST(SpriteLibraryTest, UnknownIdIsNull) {
 TEST(SpriteLibraryTest, ShapeDefaultsFillTheBox) {
     const json document = json::parse(R"({"sprites": {
         "Dot": {"shape": "circle"},
-        "Badge": {"shape": "star", "fill": "#FF000080", "outline": [0, 0, 0], "points": 6}}})");
+        "Badge": {"shape": "star", "fill": "#FF000080", "outline": [0, 0, 0], "points": 6},
+        "Knight": {"shape": "circle", "layers": [{"shape": "rect", "ownColour": true}]}}})");
     const SpriteLibrary library = SpriteLibrary::FromJson(engine::JsonReader(document, "x.json"));
     const engine::SpriteShape& dot = library.Find("Dot")->Base();
     EXPECT_EQ(dot.fill, Colour::White());
@@ -74,7 +75,15 @@ TEST(SpriteLibraryTest, ShapeDefaultsFillTheBox) {
     EXPECT_FLOAT_EQ(badge.outlineWidth, engine::SpriteShape::kDefaultOutlineWidth);
     EXPECT_NEAR(badge.fill.a, 128.0f / 255.0f, 1e-6f);
     EXPECT_EQ(badge.outline, Colour::Black()) << "an array colour is opaque unless it says";
-    EXPECT_EQ(library.Ids(), (std::vector<std::string>{"Badge", "Dot"}));
+    EXPECT_EQ(library.Ids(), (std::vector<std::string>{"Badge", "Dot", "Knight"}));
+
+    // Shapes take the renderer's tint unless they keep their own colours.
+    EXPECT_FALSE(dot.ownColour);
+    EXPECT_FALSE(library.Find("Badge")->HasOwnColours());
+    const engine::SpriteDefinition& knight = *library.Find("Knight");
+    EXPECT_FALSE(knight.Base().ownColour);
+    EXPECT_TRUE(knight.shapes[1].ownColour);
+    EXPECT_TRUE(knight.HasOwnColours());
 }
 
 TEST(SpriteLibraryTest, HexColoursParse) {
@@ -101,8 +110,8 @@ TEST(SpriteLibraryTest, BrokenCopiesFailNamingTheField) {
     } cases[] = {
         {"/sprites/Coin/shape", "hexagon", "/sprites/Coin/shape", "hexagon"},
         {"/sprites/Coin/fill", "#GG0000", "/sprites/Coin/fill", "#RRGGBB"},
-        {"/sprites/Unit~1Melee/layers/0/outline", "grey", "/sprites/Unit~1Melee/layers/0/outline",
-         "grey"},
+        {"/sprites/Unit~1Warrior/layers/0/outline", "grey",
+         "/sprites/Unit~1Warrior/layers/0/outline", "grey"},
         {"/sprites/Coin/colour", "#FFFFFF", "/sprites/Coin/colour", "unknown field"},
         {"/sprites/Bullet/size/0", 3, "/sprites/Bullet/size/0", ""},
         {"/sprites/Bullet/fill", json::array({1, 0.5, 2}), "/sprites/Bullet/fill/2", ""},
@@ -110,6 +119,7 @@ TEST(SpriteLibraryTest, BrokenCopiesFailNamingTheField) {
         {"/sprites/Bullet/size", json::array({0.5}), "/sprites/Bullet/size", "[x, y]"},
         {"/sprites/UI~1White/shape", 7, "/sprites/UI~1White/shape", "roundedRect"},
         {"/sprites/Coin/text", "C", "/sprites/Coin/text", "glyph"},
+        {"/sprites/Coin/ownColour", "yes", "/sprites/Coin/ownColour", ""},
         {"/sprites/Icon~1Star/points", 2, "/sprites/Icon~1Star/points", ""},
     };
     for (const auto& row : cases) {

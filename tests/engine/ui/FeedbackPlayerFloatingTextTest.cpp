@@ -52,7 +52,8 @@ void ExpectVec2(Vec2 actual, Vec2 expected) {
 
 TEST_F(FeedbackPlayerFloatingTextTest, TextAppearsAtTheProjectedPointRisesFadesAndGoes) {
     const Vec3 hit{2.0f, 1.0f, 5.0f};
-    text.SetText("13").SetColour(Colour::Red()).SetIcon("coin");
+    const engine::TextOutline outline{.colour = Colour::Black(), .width = 3.0f};
+    text.SetText("13").SetColour(Colour::Red()).SetIcon("coin").SetOutline(outline);
     player.PlayAt(hit);
 
     ASSERT_EQ(text.ActiveTexts().size(), 1u);
@@ -62,6 +63,7 @@ TEST_F(FeedbackPlayerFloatingTextTest, TextAppearsAtTheProjectedPointRisesFadesA
     const auto& label = *node.GetComponent<engine::Text>();
     EXPECT_EQ(label.GetText(), "13");
     EXPECT_EQ(label.GetColour(), Colour::Red());
+    EXPECT_EQ(label.Outline(), outline);
     EXPECT_EQ(ui.SpriteId("FloatingText/Icon"), "coin");
     EXPECT_TRUE(IsDrawn(node));
 

@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/testing/HeadlessApp.h"
+#include "game/Players/SideColours.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/BattleTemplates.h"
 #include "game/Targeting/ITargetSide.h"
@@ -38,6 +39,9 @@ namespace BattleTesting {
 inline constexpr double kFrame = 1.0 / 8.0;
 // Far more than any squad deals, so a fight never ends at a tower.
 inline constexpr float kTowerHealth = 1.0e7f;
+// What each side's figures wear.
+inline constexpr Vesk::SideColours kSides{.Blue = {0.2f, 0.4f, 1.0f, 1.0f},
+                                          .Red = {1.0f, 0.2f, 0.2f, 1.0f}};
 
 // Aims like a tower: at its face in line with the attacker's x.
 class TowerFace final : public Vesk::IDamagable {
@@ -124,9 +128,10 @@ public:
         _red = &_scene->CreateObject("RedTower").AddComponent<StandInTower>();
         _blue->Place(-towerZ);
         _red->Place(towerZ);
-        _templates.emplace(_runtime, Vesk::ModelType::DefaultBH,
-                           Vesk::UnitWiring::Links({}, engine::Ref<Vesk::FlyingText>(
-                                                           Vesk::FlyingText::Instance(_runtime))));
+        _templates.emplace(
+            _runtime, Vesk::ModelType::DefaultBH,
+            Vesk::UnitWiring::Links(
+                {}, engine::Ref<Vesk::FlyingText>(Vesk::FlyingText::Instance(_runtime)), kSides));
     }
     BattleField(const BattleField&) = delete;
     BattleField& operator=(const BattleField&) = delete;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,10 +91,30 @@ TEST_F(UnitWiringTest, AHitReachesTheDamageRelayAndFlashesTheShownModel) {
     const auto* sprite = _archer.Animator()->GetGameObject().GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     const engine::Colour tint = sprite->GetColour();
-    ASSERT_NE(tint, engine::Colour::Red());
-    EXPECT_EQ(sprite->EffectiveColour(), engine::Colour::Red());
+    ASSERT_NE(tint, UnitWiring::kHitFlash);
+    EXPECT_EQ(sprite->EffectiveColour(), UnitWiring::kHitFlash);
     _field.App().RunFor(0.25);
     EXPECT_EQ(sprite->EffectiveColour(), tint) << "the flash left the archer without its tint";
+}
+
+TEST_F(UnitWiringTest, EveryModelWearsItsSidesColourFromEachLife) {
+    const auto colours = [](const Vesk::Unit& unit) {
+        std::vector<engine::Colour> worn;
+        for (const Vesk::UnitModelData& model : unit.Design().ModelData) {
+            worn.push_back(model.Model()->GetComponent<engine::SpriteRenderer>()->GetColour());
+        }
+        worn.push_back(unit.Design().SideMark->GetComponent<engine::SpriteRenderer>()->GetColour());
+        return worn;
+    };
+    using Colours = std::vector<engine::Colour>;
+    const engine::Colour blue = BattleTesting::kSides.Blue;
+    const engine::Colour red = BattleTesting::kSides.Red;
+    EXPECT_EQ(colours(_archer), (Colours{blue, blue, blue}));
+    EXPECT_EQ(colours(_footman), (Colours{red, red, red}));
+
+    // A unit object back from the pool takes the side of its new life.
+    _archer.Init(PlayerType::Red, {}, {}, Vesk::Brimholds::Data::UnitStats{});
+    EXPECT_EQ(colours(_archer), (Colours{red, red, red}));
 }
 
 TEST(UnitWiringLinksTest, WithoutServicesTheUnitPlaysNoSoundAndShowsNoNumbers) {
@@ -102,7 +123,7 @@ TEST(UnitWiringLinksTest, WithoutServicesTheUnitPlaysNoSoundAndShowsNoNumbers) {
     EXPECT_FALSE(links.ShowDamage);
     EXPECT_TRUE(links.CreateDetector && links.SetTowers && links.CreateBuffReceiver &&
                 links.CompleteContainer && links.CreateAttack && links.DeactivateEffects &&
-                links.Blink);
+                links.Blink && links.ShowSide);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every asset the game ships loads and passes its checks, and the data keeps the promises the
 // rest of the game relies on: shared instances, a fair start and a climb through the eras.
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "game/Configs/AssetCache.h"
 #include "game/Configs/Cube/BattleExpLevelsConfig.h"
@@ -149,6 +150,9 @@ TEST_F(AuthoredAssetsTest, BalanceHoldsTheValuesTheGameIsBuiltOn) {
     EXPECT_EQ(balance->PlayerTower()->DefaultValueHealth(), 1000.0f);
     EXPECT_EQ(balance->RoundReward()->ExpObjectsCount(), 10);
     EXPECT_EQ(balance->BattleExpLevels()->GetDrawPriceByValue(0), 0) << "the first draw is free";
+    EXPECT_GE(balance->BattleExpLevels()->StartGold(),
+              balance->BattleExpLevels()->GetDrawPriceByValue(1))
+        << "a free first draw that lands nothing still leaves a draw to make";
     ASSERT_EQ(balance->MultiplierSpeedOnGame().size(), 3u);
     EXPECT_EQ(balance->GetGeneralMultiplierSpeed(1), 1.5f);
     for (const auto& member : Vesk::Utility::MembersOf<Vesk::TypeResource>()) {
@@ -170,6 +174,27 @@ TEST_F(AuthoredAssetsTest, PlayerUnitsHaveTenLevelsAndTheDrawEntriesExist) {
                 << "one new unit per unlock level: " << unit->Name();
         }
     }
+}
+
+TEST_F(AuthoredAssetsTest, EveryUnitTypeHasAFigureOfItsOwnAndEveryReelIconIsDrawn) {
+    const engine::SpriteLibrary sprites = engine::SpriteLibrary::Load(_resources);
+    std::map<std::string, std::string> typeOfModel;
+    for (const std::string& name : AuthoredAssetNames()) {
+        if (name.rfind("units/", 0) != 0) {
+            continue;
+        }
+        const auto unit = _cache.Get<UnitConfig>(name);
+        SCOPED_TRACE(unit->Name());
+        EXPECT_TRUE(sprites.Contains(unit->IconDraw())) << unit->IconDraw();
+        if (!unit->Template()) {
+            continue;
+        }
+        const std::string& model = unit->Template()->Model;
+        EXPECT_TRUE(sprites.Contains(model)) << model;
+        const auto [other, added] = typeOfModel.emplace(model, unit->Name());
+        EXPECT_TRUE(added) << "shares its figure with " << other->second;
+    }
+    EXPECT_GE(typeOfModel.size(), 20u);
 }
 
 // Summed row-0 health and damage of every enemy a level sends.

@@ -241,6 +241,10 @@ const std::vector<BrokenCase> kCases{
      {Set("balance/BattleExpLevels", "/PriceDraw", json{0, 10})},
      "balance/BattleExpLevels.json: /PriceDraw: expected at least 4 draw prices for 5 "
      "experience levels, found 2"},
+    {"negative starting gold",
+     "GameBalance",
+     {Set("balance/BattleExpLevels", "/StartGold", json(-5))},
+     "balance/BattleExpLevels.json: /StartGold: expected an integer in [0,"},
     {"no experience levels",
      "GameBalance",
      {Set("balance/BattleExpLevels", "/Stats", json::array())},

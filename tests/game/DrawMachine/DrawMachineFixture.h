@@ -1,6 +1,7 @@
 #pragma once
 // A draw machine of three vertical reels of five slots on a headless canvas, with the shipped reel
-// timing, a recording gold account and a recording player side.
+// timing, a recording gold account and a recording player side: a rig of its own frame length and
+// seed, and the test fixture over one.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -31,6 +32,7 @@ namespace DrawMechanic = Vesk::DrawMechanic;
 using Units = Vesk::UnitsManager::UnitList;
 
 inline constexpr double kFrame = 1.0 / 64.0;
+inline constexpr std::uint64_t kSeed = 0x5EEDu;
 inline constexpr int kCells = 3;
 inline constexpr int kSlots = 5;
 inline constexpr float kTotalTime = 1.5f;
@@ -56,9 +58,9 @@ struct SpawnCall {
     double gameTime = 0.0;
 };
 
-class DrawMachineFixture : public ::testing::Test {
-protected:
-    DrawMachineFixture() {
+class DrawMachineRig {
+public:
+    explicit DrawMachineRig(double frame = kFrame, std::uint64_t seed = kSeed) : app{frame, seed} {
         Runtime().Scenes().AddToBuild("Game", [](engine::Scene&) {});
         scene = &Runtime().Scenes().LoadScene(0);
         engine::GameObject& canvas = scene->CreateObject("Canvas");
@@ -78,9 +80,10 @@ protected:
     engine::Runtime& Runtime() { return app.GetRuntime(); }
     double GameTime() { return app.GetTime().TimeSinceStart(); }
 
-    // Builds the machine with the given draw prices and enables it.
-    void Start(std::vector<std::int32_t> prices = {0, 10, 10, 10, 10}) {
-        nlohmann::json table = {{"Stats", nlohmann::json::array()}, {"PriceDraw", prices}};
+    // Builds the machine with the given draw prices and battle starting gold, and enables it.
+    void Start(std::vector<std::int32_t> prices = {0, 10, 10, 10, 10}, std::int32_t startGold = 0) {
+        nlohmann::json table = {
+            {"Stats", nlohmann::json::array()}, {"PriceDraw", prices}, {"StartGold", startGold}};
         for (int row = 0; row < 5; ++row) {
             table["Stats"].push_back({{"ExpCap", 50 * (row + 1)}});
         }
@@ -166,7 +169,7 @@ protected:
     std::vector<SpawnCall> spawns;
     bool spawnThrows = false;
     // Last, so the machine is destroyed while the gold event still exists.
-    engine::HeadlessApp app{kFrame};
+    engine::HeadlessApp app;
 
 private:
     DrawMechanic::Cell& MakeCell(engine::GameObject& parent, int index) {
@@ -205,5 +208,7 @@ private:
         return rect;
     }
 };
+
+class DrawMachineFixture : public ::testing::Test, public DrawMachineRig {};
 
 }  // namespace draw_testing

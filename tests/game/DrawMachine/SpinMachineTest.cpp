@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,29 @@ TEST_F(DrawMachineFixture, EnablingResetsTheLabelsAndTheButton) {
     EXPECT_EQ(priceLabel->GetText(), "5");
     EXPECT_TRUE(button->Interactable());
     EXPECT_FALSE(machine->IsSpinning());
+    // Each reel shows the selection in order, from its own first entry.
+    const draw_testing::Units& selected = roster->SelectedUnits();
     for (DrawMechanic::Cell* cell : cells) {
-        EXPECT_EQ(cell->Slots()[0]->Config(), unitA);
-        EXPECT_EQ(cell->Slots()[1]->Config(), unitB);
+        const auto first = std::ranges::find(selected, cell->Slots()[0]->Config());
+        ASSERT_NE(first, selected.end());
+        const auto next = std::next(first) == selected.end() ? selected.begin() : std::next(first);
+        EXPECT_EQ(cell->Slots()[1]->Config(), *next);
     }
+}
+
+TEST_F(DrawMachineFixture, EnablingPaysTheStartingGoldAndKeepsTheFirstDrawOpen) {
+    // Less than a later draw costs: the free first draw is still there to press.
+    Start({0, 10, 10, 10, 10}, 8);
+
+    EXPECT_EQ(goldTotal, 8);
+    EXPECT_EQ(goldLabel->GetText(), "8");
+    EXPECT_TRUE(button->Interactable());
+
+    // A new battle pays it again, on top of what the round holds then.
+    machineObject->SetActive(false);
+    goldTotal = 0;
+    machineObject->SetActive(true);
+    EXPECT_EQ(goldTotal, 8);
 }
 
 TEST_F(DrawMachineFixture, TwoEqualUnitsSendTwoUnitsPerReelAndTheOddOneIsLost) {

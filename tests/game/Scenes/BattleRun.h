@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +22,7 @@
 #include "engine/testing/HeadlessApp.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
+#include "game/DrawMachine/Cell.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/GameSession.h"
 #include "game/Scenes/QuickBattle.h"
@@ -92,18 +94,26 @@ public:
                 _ended = true;
                 _won = std::any_cast<bool>(isWin);
             });
+        RecordDraws();
         // The scene goes live and its first battle starts.
         _app.Step();
     }
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
     ~BattleRun() {
+        for (std::size_t i = 0; i < _reels.size(); ++i) {
+            if (Vesk::DrawMechanic::Cell* reel = _reels[i].Get()) {
+                reel->OnResult().RemoveListener(engine::ListenerKey(this, 2 + static_cast<int>(i)));
+            }
+        }
         Project().Resolve<Vesk::GlobalGameEventBus>().UnsubscribeFrom(Vesk::GameEvent::RoundEnded,
                                                                       engine::ListenerKey(this, 1));
         Vesk::PoolManager::ClearPool();
     }
 
     [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
+    [[nodiscard]] engine::HeadlessApp& App() { return _app; }
+    [[nodiscard]] engine::Scene& ActiveScene() { return *_runtime.Scenes().GetActiveScene(); }
     [[nodiscard]] engine::Container& Project() { return _session->Project(); }
     [[nodiscard]] engine::Container& Scene() { return *_session->SceneContainer(); }
     [[nodiscard]] int SavedLevel() {
@@ -111,6 +121,20 @@ public:
     }
     [[nodiscard]] double GameTime() const { return _runtime.GetTime().TimeSinceStart(); }
     [[nodiscard]] int BattlesStarted() const { return Find()->BattlesStarted(); }
+    // Per reel, the entry names it stopped on, in order, over the whole run.
+    [[nodiscard]] const std::vector<std::vector<std::string>>& ReelResults() const {
+        return _reelResults;
+    }
+
+    // Steps until every reel has stopped the given number of times; false on a timeout.
+    bool RunUntilDraws(std::size_t draws, double timeout = kBattleTimeout) {
+        return _app.RunUntil(
+            [this, draws] {
+                return std::ranges::all_of(
+                    _reelResults, [draws](const auto& results) { return results.size() >= draws; });
+            },
+            timeout);
+    }
 
     // Plays the battle under way to its end, then waits for the next one to start.
     BattleResult PlayBattle(double timeout = kBattleTimeout) {
@@ -130,6 +154,21 @@ public:
     }
 
 private:
+    void RecordDraws() {
+        Vesk::DrawMechanic::SpinMachine* machine = Find()->DrawMachine();
+        const auto reels =
+            machine->GetGameObject().GetComponentsInChildren<Vesk::DrawMechanic::Cell>(true);
+        _reelResults.resize(reels.size());
+        for (std::size_t i = 0; i < reels.size(); ++i) {
+            _reels.emplace_back(reels[i]);
+            reels[i]->OnResult().AddListener(
+                engine::ListenerKey(this, 2 + static_cast<int>(i)),
+                [this, i](Vesk::DrawMechanic::Cell& reel) {
+                    _reelResults[i].push_back(reel.CurrentSlot()->Config()->Name());
+                });
+        }
+    }
+
     [[nodiscard]] Vesk::Scenes::QuickBattle* Find() const {
         return _runtime.Scenes().GetActiveScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>();
     }
@@ -141,6 +180,8 @@ private:
     std::optional<Vesk::Scenes::GameSession> _session;
     bool _ended = false;
     bool _won = false;
+    std::vector<engine::Ref<Vesk::DrawMechanic::Cell>> _reels;
+    std::vector<std::vector<std::string>> _reelResults;
 };
 
 }  // namespace BattleTesting

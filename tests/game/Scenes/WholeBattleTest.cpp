@@ -41,6 +41,23 @@ TEST(WholeBattleTest, TheSameSeedPlaysTheSameBattle) {
     EXPECT_DOUBLE_EQ(first.gameSeconds, second.gameSeconds);
 }
 
+TEST(WholeBattleTest, TheDrawsAreTheSameAtAnyFrameRate) {
+    constexpr std::size_t kDraws = 6;
+    const auto draws = [](double frame) {
+        BattleRun run(kSeed, 0, frame);
+        EXPECT_TRUE(run.RunUntilDraws(kDraws)) << "frame " << frame;
+        std::vector<std::vector<std::string>> results = run.ReelResults();
+        for (auto& reel : results) {
+            reel.resize(kDraws);
+        }
+        return results;
+    };
+    const auto at30 = draws(1.0 / 30.0);
+    ASSERT_EQ(at30.size(), 3u);
+    EXPECT_EQ(draws(1.0 / 60.0), at30);
+    EXPECT_EQ(draws(1.0 / 144.0), at30);
+}
+
 TEST(WholeBattleTest, TheSceneStartsABattleWithTheFirstUnlockedTypesAndTheReelExtras) {
     BattleRun run(kSeed);
     engine::Container& scene = run.Scene();

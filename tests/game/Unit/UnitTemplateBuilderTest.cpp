@@ -37,8 +37,26 @@ TEST_F(UnitTemplateBuilderTest, ARangedTypeGetsItsModelsAnchorsAndBulletSpawn) {
     const auto* sprite =
         unit->Design().ModelData[0].Model()->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->SpriteId(), "Unit/Ranged");
-    EXPECT_FLOAT_EQ(sprite->GetColour().b, 0.95f);
+    EXPECT_EQ(sprite->SpriteId(), "Unit/Archer");
+    // Untinted until a side dresses it, standing on the ground at the figure's size.
+    EXPECT_EQ(sprite->GetColour(), engine::Colour::White());
+    EXPECT_EQ(sprite->Size(), (engine::Vec2{2.2f, 2.2f}));
+    EXPECT_EQ(sprite->Pivot(), (engine::Vec2{0.5f, 0.0f}));
+    EXPECT_EQ(sprite->GetTransform().LocalPosition(), engine::Vec3{});
+    // The bar floats just over the figure's head.
+    const float bar = unit->Design().SpawnHealthBar->GetTransform().LocalPosition().y;
+    EXPECT_GT(bar, 2.2f);
+    EXPECT_LT(bar, 2.7f);
+}
+
+TEST_F(UnitTemplateBuilderTest, ALargerFigureRaisesItsAnchorsWithIt) {
+    nlohmann::json json = UnitTesting::UnitJson("Ogre", "Melee");
+    json["Template"]["ModelSize"] = 3.0;
+    const auto templ = Builder().Build(ReadConfig(json));
+    const auto& design = templ->GetComponent<Vesk::Unit>()->Design();
+    EXPECT_EQ(design.ModelData[0].Model()->GetComponent<engine::SpriteRenderer>()->Size(),
+              (engine::Vec2{3.0f, 3.0f}));
+    EXPECT_GT(design.SpawnHealthBar->GetTransform().LocalPosition().y, 3.0f);
 }
 
 TEST_F(UnitTemplateBuilderTest, EachKindGetsItsUnitClass) {
