@@ -327,6 +327,7 @@ void UiRootBuilder::BuildChestScreen(GameObject& canvas, UiRoot& root) const {
     GameObject& keyLock = Make(*layer, "KeyLock", "Chest.KeyLock");
     GameObject& start = Make(keyLock, "KeyStart", "Chest.KeyStart");
     GameObject& end = Make(keyLock, "KeyEnd", "Chest.KeyEnd");
+    Make(keyLock, "TrailBack", "Chest.TrailBack");
     GameObject& trail = Make(keyLock, "Trail", "Chest.Trail");
     auto* trailImage = trail.GetComponent<engine::Image>();
     trailImage->SetFillMethod(engine::FillMethod::Horizontal);

@@ -70,8 +70,10 @@ private:
 
 class BattleRun {
 public:
-    // A fresh profile at the given saved level.
-    explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame)
+    // A fresh profile at the given saved level; the first battle starts unless asked to stay in
+    // the lobby.
+    explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame,
+                       bool startBattle = true)
         : _app(frame, seed) {
         Vesk::PoolManager::ClearPool();
         _runtime.Local<engine::AudioSystem>().LoadAssets(_resources);
@@ -89,7 +91,9 @@ public:
         _session->GameScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(true);
         // The scene goes live in the lobby; the battle button starts the first battle.
         _app.Step();
-        StartFromLobby();
+        if (startBattle) {
+            StartFromLobby();
+        }
     }
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
