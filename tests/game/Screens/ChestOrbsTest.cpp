@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include "game/MoneyBalance/ExpirienceObject.h"
 #include "game/Scenes/BattleTemplates.h"
 
@@ -79,6 +81,30 @@ TEST_P(ChestOrbsTest, EachOrbCarriesItsShareAndTheCounterStopsAtTheWallet) {
     EXPECT_EQ(counts[reach - 2], 500 + GetParam().perOrb * static_cast<int>(reach - 1));
     EXPECT_EQ(counts[reach - 1], 500 + credit);
     EXPECT_EQ(counts.back(), 500 + credit);
+}
+
+TEST_F(ScreensFixture, AnOrbWithoutACounterLandsWithALogLine) {
+    Open(0);
+    App().Step();
+    Wallet().Add(TypeResource::Gold, 20);
+    engine::LogCapture log;
+    Vesk::CurrencySettingsData gems;
+    gems.ExperienceObject = SceneServices()
+                                .Resolve<Vesk::Scenes::BattleTemplates>()
+                                .Template("Orb/Gold")
+                                .GetComponent<Vesk::ExpirienceObject>();
+    gems.CurrencyCountObject = 20;
+    gems.TypeResource = TypeResource::Gold;
+    int ended = 0;
+    Chest().OnEndAnimation().AddListener(engine::ListenerKey(this, 1), [&ended] { ++ended; });
+    Chest().Init(0, {gems});
+    Chest().Open();
+
+    ASSERT_TRUE(App().RunUntil([&ended] { return ended == 1; }, 10.0));
+    Chest().OnEndAnimation().RemoveListener(engine::ListenerKey(this, 1));
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 10U);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "A reward orb of 3 landed with no counter to count it"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Credits, ChestOrbsTest,

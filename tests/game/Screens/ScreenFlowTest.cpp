@@ -19,6 +19,8 @@
 #include "game/RoundReward/RewardChestCalculator.h"
 #include "game/UI/KeyLockElement.h"
 #include "game/UI/Panels/UnlockUnitCard.h"
+#include "game/Unit/UnitConfig.h"
+#include "game/Unit/UnitsManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -168,6 +170,19 @@ TEST_F(ScreenFlowTest, ALostBattleCreditsItsLossRewardOnceAndEarnsTheChestOfTheW
     EXPECT_EQ(Gold(), before + reward);
 }
 
+TEST_F(ScreenFlowTest, ContinueClosesTheWinPanelAtEveryLevel) {
+    // Won at index 4 the next level number is 6, a multiple of 3 past the spell book's level.
+    Open(4);
+    StartBattle();
+    BringDown(Sides().EnemyTower());
+    ASSERT_TRUE(WaitForRoundEnd());
+    ASSERT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Win});
+
+    Run().CloseEndPanel();
+
+    EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::BattleEndReward});
+}
+
 TEST_F(ScreenFlowTest, AWinThatCompletesAnEraShowsOnlyTheEraTransitionAndCreditsNothing) {
     Open(7);
     StartBattle();
@@ -204,6 +219,9 @@ TEST_F(ScreenFlowTest, AtAnUnlockLevelTheCardFollowsTheLastOrbAndTheRestartWaits
                       .GetComponent<Vesk::Brimholds::UI::UnlockUnitCard>();
     ASSERT_TRUE(Run().WaitFor([&card] { return card.IsActive(); }));
     EXPECT_FALSE(Chest().IsAnimationRunning()) << "after the last orb";
+    const auto unlocked = SceneServices().Resolve<Vesk::UnitsManager>().TryGetUnlockUnit(3);
+    ASSERT_TRUE(unlocked);
+    EXPECT_EQ(Ui().SpriteId("UI/BattleEndReward/Dynamic/UnlockCard/Picture"), unlocked->IconPick());
     App().RunFor(3.0);
     EXPECT_EQ(restarts, 0) << "the card waits for its tap";
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::BattleEndReward});
