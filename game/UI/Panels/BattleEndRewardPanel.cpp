@@ -155,14 +155,16 @@ engine::Task<> BattleEndRewardPanel::ShowRewardChest() {
             live->Show();
         }
     });
-    // Checked in the task phase, after the key's own update of the same frame.
-    co_await engine::WaitUntil(GetRuntime().Tasks(), [keyRef] {
-        return !keyRef || keyRef->Interpolator() >= KeyLockElement::kOpenAt;
+    // Checked in the task phase, after the key's own update of the same frame. The predicate
+    // captures only this: the routine ends with the panel.
+    co_await engine::WaitUntil(GetRuntime().Tasks(), [this] {
+        const KeyLockElement* live = _parts.keyLockElement.Get();
+        return live == nullptr || live->Interpolator() >= KeyLockElement::kOpenAt;
     });
     if (_services.watcher) {
         _services.watcher->SetMain<BattleCam>();
     }
-    if (KeyLockElement* live = keyRef.Get()) {
+    if (KeyLockElement* live = _parts.keyLockElement.Get()) {
         live->Hide();
     }
     if (RewardAnimator* live = _parts.rewardAnimator.Get()) {
