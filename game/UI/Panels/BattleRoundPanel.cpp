@@ -119,13 +119,6 @@ void BattleRoundPanel::Awake() {
 
 engine::Task<> BattleRoundPanel::OnShow() {
     co_await BasePanel::OnShow();
-    // The bars faded out at the last round's end; each battle starts with them shown.
-    for (const engine::Ref<engine::FeedbackPlayer>* player :
-         {&_parts.feedbackPlayerSliderExp, &_parts.feedbackPlayerHealthBars}) {
-        if (engine::FeedbackPlayer* live = player->Get()) {
-            live->RestoreInitialValues();
-        }
-    }
     WriteWaveCounter();
 }
 
