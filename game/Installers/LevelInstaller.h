@@ -2,8 +2,8 @@
 // Binds the game scene's level services into the scene container, in binding order: the
 // difficulty singleton, the camera controller (as IWatcher only), the unit roster, the scene
 // cameras, a hook that wakes the camera controller once the container is built, the level store,
-// the level flow and the scene's own player input. The scene's templates are bound as an
-// instance for the sides.
+// the level flow, the scene's own player input, the UI root, then the round-reward table and the
+// five round-reward services. The scene's templates are bound as an instance for the sides.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/CameraController/CamBase.h"
 #include "game/Scenes/BattleTemplates.h"
+#include "game/UI/UIHandler.h"
 
 #include <memory>
 #include <vector>
@@ -27,10 +28,11 @@ public:
     struct References {
         SceneCameras BaseCams;
         std::shared_ptr<Scenes::BattleTemplates> Templates;
+        engine::Ref<Brimholds::UI::UIHandler> UiHandler;
     };
 
     // The runtime must outlive the container. Throws ArgumentNullError naming a missing
-    // reference ("templates").
+    // reference ("templates", "uiHandler").
     LevelInstaller(engine::Runtime& runtime, engine::Resources resources, References references);
 
     void InstallBindings(engine::Container& container) const;
@@ -39,6 +41,8 @@ private:
     void BindLevelData(engine::Container& container) const;
     void BindLevel(engine::Container& container) const;
     void BindPlayerInput(engine::Container& container) const;
+    void BindUIHandler(engine::Container& container) const;
+    void BindRewards(engine::Container& container) const;
     void WakeUpWhenBuilt(engine::Container& container) const;
 
     engine::Runtime* _runtime;

@@ -6,6 +6,7 @@
 #include "game/Level/Level.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utility/ArgumentNullError.h"
 
 #include <utility>
@@ -15,7 +16,8 @@ namespace Vesk {
 void EntryPoint::Construct(std::shared_ptr<const Brimholds::Data::GameBalance> balance,
                            std::shared_ptr<Level> level,
                            engine::Ref<PlayersContainer> charactersContainer,
-                           std::shared_ptr<PlayerInput> playerInput) {
+                           std::shared_ptr<PlayerInput> playerInput,
+                           engine::Ref<Brimholds::UI::UIHandler> uIHandler) {
     if (!balance) {
         throw Utility::ArgumentNullError("balance");
     }
@@ -32,6 +34,10 @@ void EntryPoint::Construct(std::shared_ptr<const Brimholds::Data::GameBalance> b
         throw Utility::ArgumentNullError("playerInput");
     }
     _playerInput = std::move(playerInput);
+    if (!uIHandler) {
+        throw Utility::ArgumentNullError("uIHandler");
+    }
+    _uIHandler = std::move(uIHandler);
 }
 
 void EntryPoint::Start() {
@@ -39,6 +45,7 @@ void EntryPoint::Start() {
     const int index = _level->LevelBalanceIndex();
     _charactersContainer->Init(_level->LevelBalances()[static_cast<std::size_t>(index)],
                                _level->EnemyTowerHealth());
+    _uIHandler->Init(_level);
     if (CamShaker* shaker = _camShaker.Get()) {
         if (MainTower* playerTower = _charactersContainer->PlayerTower().Get()) {
             shaker->Init(*playerTower);

@@ -30,7 +30,7 @@ RoundRewardConfig::CurrencyRewardData RoundRewardConfig::CurrencyRewardData::Fro
         .RewardKillWave =
             reader.Required<float>("RewardKillWave", 0.0f, std::numeric_limits<float>::max()),
         .DropLevel = reader.Required<std::int32_t>("DropLevel", AUTO_DROP, kMaxValue),
-        .RewardPrefab = RequiredSpriteId(reader, "RewardPrefab"),
+        .RewardPrefab = RequiredId(reader, "RewardPrefab"),
         .CurrencyIcon = RequiredSpriteId(reader, "CurrencyIcon"),
     };
 }

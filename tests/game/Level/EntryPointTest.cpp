@@ -1,6 +1,6 @@
 // The game scene's entry point: its services checked in order, and the scene set up once when it
-// starts (tables to the level, towers placed, camera shake on the player's tower, input on, the
-// first round ready).
+// starts (tables to the level, towers placed, the lobby shown, camera shake on the player's tower,
+// input on, the first round ready).
 
 #include "game/Level/EntryPoint.h"
 
@@ -16,6 +16,8 @@
 #include "engine/resources/Resources.h"
 #include "game/CameraController/CamShaker.h"
 #include "game/Core/PlayerInput.h"
+#include "game/UI/Panels/StartPanel.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utility/ArgumentNullError.h"
 
 namespace level_testing {
@@ -25,9 +27,17 @@ class EntryPointTest : public LevelFixture {
 protected:
     EntryPointTest() {
         _entryPoint = &_scene->CreateObject("EntryPoint").AddComponent<Vesk::EntryPoint>();
+        engine::GameObject& start = _scene->CreateObject("Start");
+        start.SetActive(false);
+        _start = &start.AddComponent<Vesk::Brimholds::UI::StartPanel>();
+        _uiHandler =
+            &_scene->CreateObject("UIHandler").AddComponent<Vesk::Brimholds::UI::UIHandler>();
+        _uiHandler->SetPanels({_start});
     }
 
     Vesk::EntryPoint* _entryPoint = nullptr;
+    Vesk::Brimholds::UI::StartPanel* _start = nullptr;
+    Vesk::Brimholds::UI::UIHandler* _uiHandler = nullptr;
     std::shared_ptr<Vesk::PlayerInput> _input =
         std::make_shared<Vesk::PlayerInput>(_runtime, engine::Resources());
 };
@@ -35,7 +45,7 @@ protected:
 TEST_F(EntryPointTest, TheFirstMissingServiceIsNamed) {
     // Each row leaves out the named service and every one after it.
     const std::vector<std::string> order = {"balance", "level", "charactersContainer",
-                                            "playerInput"};
+                                            "playerInput", "uIHandler"};
     for (std::size_t missing = 0; missing < order.size(); ++missing) {
         SCOPED_TRACE(order[missing]);
         const auto given = [missing](std::size_t index) { return index < missing; };
@@ -43,7 +53,8 @@ TEST_F(EntryPointTest, TheFirstMissingServiceIsNamed) {
             _entryPoint->Construct(
                 given(0) ? balance : nullptr, given(1) ? level : nullptr,
                 given(2) ? engine::Ref<Vesk::PlayersContainer>(_container) : nullptr,
-                given(3) ? _input : nullptr);
+                given(3) ? _input : nullptr,
+                given(4) ? engine::Ref<Vesk::Brimholds::UI::UIHandler>(_uiHandler) : nullptr);
             ADD_FAILURE() << "no error";
         } catch (const Vesk::Utility::ArgumentNullError& error) {
             EXPECT_EQ(error.ParamName(), order[missing]);
@@ -52,7 +63,7 @@ TEST_F(EntryPointTest, TheFirstMissingServiceIsNamed) {
     // Only the last one missing.
     try {
         _entryPoint->Construct(balance, level, engine::Ref<Vesk::PlayersContainer>(_container),
-                               nullptr);
+                               nullptr, _uiHandler);
         ADD_FAILURE() << "no error";
     } catch (const Vesk::Utility::ArgumentNullError& error) {
         EXPECT_EQ(error.ParamName(), "playerInput");
@@ -71,7 +82,8 @@ TEST_F(EntryPointTest, SceneStartSetsTheBattlefieldUpAndMakesTheFirstRoundReady)
     _entryPoint->SetCamShaker(engine::Ref<Vesk::CamShaker>(shaker));
     profile->SetCurrentLevel(2);
 
-    _entryPoint->Construct(balance, level, engine::Ref<Vesk::PlayersContainer>(_container), _input);
+    _entryPoint->Construct(balance, level, engine::Ref<Vesk::PlayersContainer>(_container), _input,
+                           _uiHandler);
     Step(3);
 
     EXPECT_EQ(journal, std::vector<std::string>{"RoundReady"});
@@ -83,6 +95,7 @@ TEST_F(EntryPointTest, SceneStartSetsTheBattlefieldUpAndMakesTheFirstRoundReady)
     EXPECT_EQ(_enemy.tower->Health()->InitialHealth(),
               static_cast<float>(balance->Environment()->GetConfigByGameLevel(2).Health));
     EXPECT_TRUE(_input->asset().Enabled());
+    EXPECT_TRUE(_start->IsShown()) << "the UI root shows the lobby";
 
     Hit(*_player.tower, 10.0f);
     EXPECT_EQ(camera.AmplitudeGain(), 1.0f) << "the shaker follows the player's tower";
