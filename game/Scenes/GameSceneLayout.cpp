@@ -97,6 +97,9 @@ GameSceneLayout GameSceneLayout::FromJson(const engine::JsonReader& reader) {
     layout.PlayerTowerBar = reader.Required<UiRect>("PlayerTowerBar");
     layout.EnemyTowerBar = reader.Required<UiRect>("EnemyTowerBar");
     layout.SpeedSprites = reader.Required<std::vector<std::string>>("SpeedSprites");
+    if (layout.SpeedSprites.empty()) {
+        reader.Child("SpeedSprites").Fail("expected a picture for each battle-speed step");
+    }
     layout.SpecialConfigs = reader.Required<std::vector<std::string>>("SpecialConfigs");
     return layout;
 }
