@@ -1,17 +1,19 @@
 #pragma once
 // Builds the battle's canvas: the health-bar layer with its damage numbers and bar template, the
 // draw machine with its reels, button and gold counter (left inactive until a battle starts), and
-// the battle speed button.
+// the battle speed button. Both buttons click audibly once their click sounds are constructed.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/DrawMachine/SpinMachine.h"
 #include "game/Scenes/GameSceneLayout.h"
+#include "game/SoundManager/ButtonClickSound.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vesk::Scenes {
 
@@ -24,6 +26,8 @@ struct BattleHud {
     DrawMechanic::SpinMachine::Parts drawMachineParts;
     BattleSpeedButton* speedButton = nullptr;
     engine::Text* speedLabel = nullptr;
+    // On the draw and speed buttons.
+    std::vector<ButtonClickSound*> clickSounds;
 };
 
 class BattleHudBuilder {

@@ -89,6 +89,7 @@ public:
         Vesk::PoolManager::ClearPool();
     }
 
+    [[nodiscard]] engine::HeadlessApp& App() { return _app; }
     [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
     [[nodiscard]] engine::Container& Project() { return _session->Project(); }
     [[nodiscard]] engine::Container& Scene() { return *_session->SceneContainer(); }
