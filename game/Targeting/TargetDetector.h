@@ -39,7 +39,8 @@ public:
 
     // The ready unit with the lowest score (strictly lower than every earlier one, so ties keep
     // the earlier unit), whose Workload is raised by 1; else the side's tower when includeTower
-    // (its Workload untouched). Null when the side has no tower. Allocates nothing.
+    // (its Workload untouched). Null when the side has no tower. Allocates nothing once its
+    // scratch has grown to the widest ring it walked.
     [[nodiscard]] engine::Ref<ITargetable> Get(bool includeTower, bool isTowerPlayer);
 
     // Up to limit units within radius of source (inclusive), nearest first, ties in list order;
@@ -52,7 +53,8 @@ public:
     [[nodiscard]] std::optional<std::vector<engine::Ref<ITargetable>>> FindDistance(
         engine::Vec3 source, float radius, bool includeTower, bool isTowerPlayer) const;
     // The first unit in list order, other than source, whose aim point lies within about 18
-    // degrees of direction as seen from source's aim point. Null when source is no unit.
+    // degrees of direction as seen from source's aim point. Null when source is no unit. A scan:
+    // the cone has no end and the order is the list's, so a grid would not shorten it.
     [[nodiscard]] engine::Ref<ITargetable> FindByDirection(const engine::Ref<ITargetable>& source,
                                                            engine::Vec3 direction,
                                                            bool isTowerPlayer) const;
