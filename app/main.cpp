@@ -18,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/OutputCheck.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/present/Application.h"
@@ -46,13 +47,15 @@ std::filesystem::path AssetRoot(const brimholds::CommandLine& options) {
     return BRIMHOLDS_ASSETS_DIR;
 }
 
-// The clips and mixer are read in every mode (the sound services need the mixer groups); sound
-// plays through SDL_mixer in a window when a device opens, otherwise it stays recorded.
+// The clips and mixer are read in every mode (the sound services need the mixer groups). In a
+// window, sound plays through SDL_mixer when a device opens and haptics rumble where SDL finds a
+// device; otherwise both stay recorded.
 void StartAudio(engine::Runtime& runtime, const engine::Resources& resources, bool toDevice) {
     auto& audio = runtime.Local<engine::AudioSystem>();
     audio.LoadAssets(resources);
     if (toDevice) {
         audio.UseSdlBackend();
+        runtime.Local<engine::Haptics>().UseSdlBackend();
     }
 }
 

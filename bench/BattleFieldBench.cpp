@@ -1,11 +1,13 @@
 // Frames of an open fight between two fields of N units per side (three melee to two ranged),
 // built from the shipped unit assets with their real links. Each iteration is a fresh field
-// whose first 100 frames after the spawn are timed; worst_frame_us is the slowest of them.
+// whose first 100 frames after the spawn are timed on the thread's own CPU clock (what a frame
+// costs, whatever else the machine runs); worst_frame_us is the slowest of them.
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,13 @@ constexpr int kRowWidth = 50;
 constexpr float kSpacing = 1.5f;
 // The spawn grows units in over half a second.
 constexpr double kSpawnSeconds = 0.5 + BattleTesting::kFrame;
+
+// Seconds of CPU time this thread has used.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1.0e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // N units of one side in rows of kRowWidth from the front line at z outward.
 void DeploySide(BattleTesting::BattleField& field, Vesk::PlayerType side, int count, float z) {
@@ -45,10 +54,9 @@ void BM_BattleFieldFrame(benchmark::State& state) {
         field.App().RunFor(kSpawnSeconds);
         double total = 0.0;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             field.App().Step();
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = ThreadSeconds() - start;
             total += seconds;
             worstFrame = std::max(worstFrame, seconds);
         }

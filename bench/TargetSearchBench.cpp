@@ -35,11 +35,9 @@ public:
     [[nodiscard]] engine::Ref<Vesk::IBuffable> BuffReceiver() const override { return {}; }
     [[nodiscard]] std::int32_t Workload() const override { return 0; }
     void SetWorkload(std::int32_t) override {}
-    [[nodiscard]] const std::vector<engine::Ref<Vesk::Unit>>& Units() const override {
-        return units;
-    }
+    [[nodiscard]] const Vesk::SideUnits& Units() const override { return units; }
 
-    std::vector<engine::Ref<Vesk::Unit>> units;
+    Vesk::SideUnits units;
 };
 
 // A field of count ready enemies scattered over a 60 x 20 lane.
@@ -62,7 +60,7 @@ struct Field {
             auto& unit = object.AddComponent<BenchUnit>();
             unit.Init(Vesk::PlayerType::Red, tower, tower, {.Health = 100.0f});
             unit.Activate();
-            side->units.emplace_back(unit);
+            side->units.Add(unit);
         }
     }
 

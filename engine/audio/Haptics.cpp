@@ -18,8 +18,13 @@ void Haptics::SetBackend(std::unique_ptr<IHapticsBackend> backend) {
     _backend = std::move(backend);
 }
 
-void Haptics::UseSdlBackend() {
-    SetBackend(std::make_unique<SdlHapticsBackend>());
+bool Haptics::UseSdlBackend() {
+    std::unique_ptr<SdlHapticsBackend> backend = SdlHapticsBackend::Open();
+    if (!backend) {
+        return false;
+    }
+    SetBackend(std::move(backend));
+    return true;
 }
 
 void Haptics::Play(HapticPreset preset) {

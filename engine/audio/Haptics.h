@@ -20,8 +20,9 @@ public:
 
     void SetEnabled(bool enabled) { _enabled = enabled; }
     void SetBackend(std::unique_ptr<IHapticsBackend> backend);
-    // Switches to SDL haptics (a rumble where a device can, else nothing).
-    void UseSdlBackend();
+    // Switches to SDL haptics when SDL finds a device that can rumble; keeps the current backend
+    // otherwise. True when switched.
+    bool UseSdlBackend();
     // Nothing happens while haptics are switched off.
     void Play(HapticPreset preset);
     void PlayLight() { Play(HapticPreset::LightImpact); }

@@ -17,32 +17,31 @@ void SdlHapticsBackend::DeviceCloser::operator()(_SDL_Haptic* device) const {
     SDL_HapticClose(device);
 }
 
-SdlHapticsBackend::SdlHapticsBackend() {
+std::unique_ptr<SdlHapticsBackend> SdlHapticsBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        Log::Info("Haptics: not available ({})", SDL_GetError());
-        return;
+        Log::Info("Haptics: not available ({}); presets are recorded, not felt", SDL_GetError());
+        return nullptr;
     }
-    _subsystemStarted = true;
-    for (int index = 0; index < SDL_NumHaptics() && !_device; ++index) {
-        std::unique_ptr<_SDL_Haptic, DeviceCloser> device(SDL_HapticOpen(index));
+    for (int index = 0; index < SDL_NumHaptics(); ++index) {
+        Device device(SDL_HapticOpen(index));
         if (device && SDL_HapticRumbleInit(device.get()) == 0) {
             Log::Info("Haptics: rumble on '{}'", SDL_HapticName(index));
-            _device = std::move(device);
+            return std::make_unique<SdlHapticsBackend>(Passkey(), std::move(device));
         }
     }
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    Log::Info("Haptics: no device can rumble; presets are recorded, not felt");
+    return nullptr;
 }
+
+SdlHapticsBackend::SdlHapticsBackend(Passkey, Device device) : _device(std::move(device)) {}
 
 SdlHapticsBackend::~SdlHapticsBackend() {
     _device.reset();
-    if (_subsystemStarted) {
-        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-    }
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlHapticsBackend::Play(HapticPreset preset) {
-    if (!_device) {
-        return;
-    }
     switch (preset) {
         case HapticPreset::LightImpact:
             SDL_HapticRumblePlay(_device.get(), kLightStrength, kLightMilliseconds);

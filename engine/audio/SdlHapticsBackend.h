@@ -1,6 +1,5 @@
 #pragma once
-// Haptics through SDL: a short, soft rumble on the first haptic device that can rumble; without
-// one, presets are dropped.
+// Haptics through SDL: a short, soft rumble on the first haptic device that can rumble.
 
 #include <memory>
 
@@ -11,23 +10,31 @@ struct _SDL_Haptic;
 namespace engine {
 
 class SdlHapticsBackend final : public IHapticsBackend {
+    struct DeviceCloser {
+        void operator()(_SDL_Haptic* device) const;
+    };
+    // Only Open() constructs.
+    class Passkey {
+        friend class SdlHapticsBackend;
+        Passkey() = default;
+    };
+
 public:
-    SdlHapticsBackend();
+    using Device = std::unique_ptr<_SDL_Haptic, DeviceCloser>;
+
+    // Null, with a log line, when SDL finds no device that can rumble.
+    [[nodiscard]] static std::unique_ptr<SdlHapticsBackend> Open();
+    // Owns the device and one start of SDL's haptic subsystem.
+    SdlHapticsBackend(Passkey, Device device);
+
     ~SdlHapticsBackend() override;
     SdlHapticsBackend(const SdlHapticsBackend&) = delete;
     SdlHapticsBackend& operator=(const SdlHapticsBackend&) = delete;
 
-    [[nodiscard]] bool HasDevice() const { return _device != nullptr; }
-
     void Play(HapticPreset preset) override;
 
 private:
-    struct DeviceCloser {
-        void operator()(_SDL_Haptic* device) const;
-    };
-
-    bool _subsystemStarted = false;
-    std::unique_ptr<_SDL_Haptic, DeviceCloser> _device;
+    Device _device;
 };
 
 }  // namespace engine

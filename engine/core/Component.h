@@ -4,6 +4,7 @@
 // runtime through the accessors. Components are cloned with their copy constructor when a
 // template is instantiated; OnCloned lets a clone re-point Refs into its own new tree.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -71,7 +72,10 @@ private:
     bool _startQueued = false;
     bool _destroyed = false;
     bool _registered = false;
-    std::size_t _registryIndex = 0;
+    // Where the component stands in the runtime's list of each hook kind (FixedUpdate, Update,
+    // LateUpdate); kNotListed once it has left it.
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    std::array<std::size_t, 3> _hookSlots{kNotListed, kNotListed, kNotListed};
     bool _skipUpdate = false;
     bool _skipLateUpdate = false;
     bool _skipFixedUpdate = false;

@@ -2,8 +2,11 @@
 // Multicast event. A listener is identified by its owner and its method, so a new callback for the
 // same method on the same object counts as the same listener: adding it again moves it to the end,
 // removing it removes the earlier one. The list is copy-on-write: changes made while an Invoke runs
-// take effect from the next Invoke, and a nested Invoke runs at once with the list it reads.
+// take effect from the next Invoke, and a nested Invoke runs at once with the list it reads. Out
+// of an Invoke a change edits the list in place, so an event with many listeners is cheap to join
+// and leave.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -64,25 +67,14 @@ public:
 
     // Listener by key and any callable.
     void AddListener(const ListenerKey& key, Callback callback) {
-        auto next = std::make_shared<List>();
-        next->reserve(_listeners->size() + 1);
-        for (const Entry& entry : *_listeners) {
-            if (!(entry.key == key)) {
-                next->push_back(entry);
-            }
-        }
-        next->push_back(Entry{key, std::move(callback)});
-        _listeners = std::move(next);
+        List& list = Writable();
+        std::erase_if(list, [&key](const Entry& entry) { return entry.key == key; });
+        list.push_back(Entry{key, std::move(callback)});
     }
     void RemoveListener(const ListenerKey& key) {
-        auto next = std::make_shared<List>();
-        for (const Entry& entry : *_listeners) {
-            if (!(entry.key == key)) {
-                next->push_back(entry);
-            }
-        }
-        if (next->size() != _listeners->size()) {
-            _listeners = std::move(next);
+        const auto listed = [&key](const Entry& entry) { return entry.key == key; };
+        if (std::ranges::any_of(*_listeners, listed)) {
+            std::erase_if(Writable(), listed);
         }
     }
 
@@ -93,7 +85,7 @@ public:
         }
     }
 
-    void Clear() { _listeners = EmptyList(); }
+    void Clear() { _listeners = std::make_shared<List>(); }
 
     [[nodiscard]] std::size_t ListenerCount() const { return _listeners->size(); }
     [[nodiscard]] bool HasListeners() const { return !_listeners->empty(); }
@@ -105,9 +97,15 @@ private:
     };
     using List = std::vector<Entry>;
 
-    static std::shared_ptr<const List> EmptyList() { return std::make_shared<const List>(); }
+    // The list to change: this one unless an Invoke still reads it, else a copy.
+    List& Writable() {
+        if (_listeners.use_count() > 1) {
+            _listeners = std::make_shared<List>(*_listeners);
+        }
+        return *_listeners;
+    }
 
-    std::shared_ptr<const List> _listeners = EmptyList();
+    std::shared_ptr<List> _listeners = std::make_shared<List>();
 };
 
 }  // namespace engine

@@ -134,6 +134,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         _transform.SetPositionAndRotation(position, rotation);
+    } else {
+        _transform.NotifyWatcher();
     }
     RefreshActive();
 }

@@ -65,15 +65,27 @@ void Runtime::Destroy(Component& component) {
 
 void Runtime::Register(Component& component) {
     component._registered = true;
-    component._registryIndex = _components.size();
-    _components.push_back(&component);
+    for (std::size_t kind = 0; kind < kHookKinds; ++kind) {
+        component._hookSlots[kind] = _hooks[kind].components.size();
+        _hooks[kind].components.push_back(&component);
+    }
 }
 
 void Runtime::Unregister(Component& component) {
     component._registered = false;
-    _components[component._registryIndex] = nullptr;
-    ++_removedComponents;
+    for (std::size_t kind = 0; kind < kHookKinds; ++kind) {
+        Unlist(static_cast<HookKind>(kind), component);
+    }
     std::ranges::replace(_pendingStart, &component, static_cast<Component*>(nullptr));
+}
+
+void Runtime::Unlist(HookKind kind, Component& component) {
+    std::size_t& slot = component._hookSlots[kind];
+    if (slot != Component::kNotListed) {
+        _hooks[kind].components[slot] = nullptr;
+        ++_hooks[kind].removed;
+        slot = Component::kNotListed;
+    }
 }
 
 void Runtime::QueueStart(Component& component) {
@@ -81,13 +93,18 @@ void Runtime::QueueStart(Component& component) {
 }
 
 template <class Hook>
-void Runtime::ForEachRunning(Hook hook) {
-    // Components registered during the walk wait for the next frame.
-    const std::size_t count = _components.size();
+void Runtime::ForEachRunning(HookKind kind, bool Component::*skip, Hook hook) {
+    // Components registered during the walk wait for the next frame; the list may grow under
+    // the walk, so it is read by index.
+    const std::size_t count = _hooks[kind].components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
-            hook(*component);
+        Component* component = _hooks[kind].components[i];
+        if (component == nullptr || !component->_started || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        hook(*component);
+        if (component->*skip) {
+            Unlist(kind, *component);
         }
     }
 }
@@ -97,11 +114,8 @@ void Runtime::RunFrame(double unscaledDelta, double realDelta) {
     const int fixedSteps = _time.BeginFrame(unscaledDelta, realDelta);
     _time.SetInFixedStep(true);
     for (int step = 0; step < fixedSteps; ++step) {
-        ForEachRunning([](Component& c) {
-            if (!c._skipFixedUpdate) {
-                c.FixedUpdate();
-            }
-        });
+        ForEachRunning(kFixedUpdate, &Component::_skipFixedUpdate,
+                       [](Component& c) { c.FixedUpdate(); });
     }
     _time.SetInFixedStep(false);
 
@@ -113,22 +127,14 @@ void Runtime::RunFrame(double unscaledDelta, double realDelta) {
         }
     }
 
-    ForEachRunning([](Component& c) {
-        if (!c._skipUpdate) {
-            c.Update();
-        }
-    });
+    ForEachRunning(kUpdate, &Component::_skipUpdate, [](Component& c) { c.Update(); });
 
     _scenes->Tick();
     _scheduler.Tick();
     _dispatcher.Drain();
     _tweens.Tick();
 
-    ForEachRunning([](Component& c) {
-        if (!c._skipLateUpdate) {
-            c.LateUpdate();
-        }
-    });
+    ForEachRunning(kLateUpdate, &Component::_skipLateUpdate, [](Component& c) { c.LateUpdate(); });
 
     SweepDestroyed();
     _input.EndFrame();
@@ -166,12 +172,16 @@ void Runtime::SweepDestroyed() {
         }
     }
     _scenes->DeleteUnloaded();
-    if (_removedComponents > 0) {
-        std::erase(_components, nullptr);
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            _components[i]->_registryIndex = i;
+    for (std::size_t kind = 0; kind < kHookKinds; ++kind) {
+        HookList& list = _hooks[kind];
+        if (list.removed == 0) {
+            continue;
         }
-        _removedComponents = 0;
+        std::erase(list.components, nullptr);
+        for (std::size_t i = 0; i < list.components.size(); ++i) {
+            list.components[i]->_hookSlots[kind] = i;
+        }
+        list.removed = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 //   routines and main-thread work, tweens, LateUpdate, end-of-frame destruction.
 // Input comes before and drawing after, from the presenter that owns the loop.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,13 +77,23 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueStart(Component& component);
+    // The hook kinds, each with the components whose hook of that kind may do something, in
+    // registration order. A component whose hook shows itself empty (its base version ran and
+    // set the skip flag) leaves that list, so a frame walks only components with work to do.
+    enum HookKind : std::size_t { kFixedUpdate, kUpdate, kLateUpdate, kHookKinds };
+    struct HookList {
+        std::vector<Component*> components;
+        std::size_t removed = 0;
+    };
+
+    // Calls hook on every started, active and enabled component of the kind's list.
     template <class Hook>
-    void ForEachRunning(Hook hook);
+    void ForEachRunning(HookKind kind, bool Component::*skip, Hook hook);
+    void Unlist(HookKind kind, Component& component);
     void SweepDestroyed();
 
     // The registry outlives the scenes, whose components unregister as they go.
-    std::vector<Component*> _components;
-    std::size_t _removedComponents = 0;
+    std::array<HookList, kHookKinds> _hooks;
     std::vector<Component*> _pendingStart;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

@@ -34,6 +34,7 @@ Vec3 Transform::LossyScale() const {
 void Transform::SetPosition(Vec3 position) {
     const Transform* parent = Parent();
     _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    NotifyWatcher();
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -69,6 +70,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    NotifyWatcher();
 }
 
 }  // namespace engine

@@ -4,13 +4,33 @@
 
 #include "engine/math/Vector.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Told after each write of a transform's own position and after it changes parent (a parent's
+// own move is not reported), and when the transform goes. A transform has at most one watcher,
+// which unhooks itself before it goes.
+class ITransformWatcher {
+public:
+    virtual void PositionChanged(Transform& transform, std::uint32_t token) = 0;
+    virtual void TransformGone(std::uint32_t token) = 0;
+
+protected:
+    ~ITransformWatcher() = default;
+};
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
+    ~Transform() {
+        if (_watcher != nullptr) {
+            _watcher->TransformGone(_watcherToken);
+        }
+    }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -20,7 +40,10 @@ public:
     [[nodiscard]] Vec3 LocalPosition() const { return _localPosition; }
     [[nodiscard]] Quat LocalRotation() const { return _localRotation; }
     [[nodiscard]] Vec3 LocalScale() const { return _localScale; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        _localPosition = position;
+        NotifyWatcher();
+    }
     void SetLocalRotation(Quat rotation) { _localRotation = rotation; }
     void SetLocalScale(Vec3 scale) { _localScale = scale; }
 
@@ -42,8 +65,26 @@ public:
     // Copies local values from another transform (used when cloning templates).
     void CopyLocalFrom(const Transform& other);
 
+    // The watcher (null: none) and the token it is told with.
+    [[nodiscard]] ITransformWatcher* Watcher() const { return _watcher; }
+    [[nodiscard]] std::uint32_t WatcherToken() const { return _watcherToken; }
+    void SetWatcher(ITransformWatcher* watcher, std::uint32_t token = 0) {
+        _watcher = watcher;
+        _watcherToken = token;
+    }
+
 private:
+    friend class GameObject;
+
+    void NotifyWatcher() {
+        if (_watcher != nullptr) {
+            _watcher->PositionChanged(*this, _watcherToken);
+        }
+    }
+
     GameObject* _owner;
+    ITransformWatcher* _watcher = nullptr;
+    std::uint32_t _watcherToken = 0;
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale = Vec3::One();

@@ -62,11 +62,8 @@ void InputAction::AddCompositePart(CompositePart part, InputBinding binding,
     _composites.back().parts.emplace_back(part, Control{std::move(binding), std::move(path)});
 }
 
-bool InputAction::IsActive(const InputBinding& binding, const InputBinding* mask) {
-    return mask == nullptr || binding.Matches(*mask);
-}
-
-Vec2 InputAction::ReadBindings(const InputDeviceState& state, const InputBinding* mask) const {
+Vec2 InputAction::ReadBindings(const InputDeviceState& state,
+                               const InputBindingFilter& filter) const {
     // The strongest active binding drives the action.
     Vec2 strongest{};
     float strength = 0.0f;
@@ -77,24 +74,24 @@ Vec2 InputAction::ReadBindings(const InputDeviceState& state, const InputBinding
         }
     };
     for (const Control& control : _controls) {
-        if (IsActive(control.binding, mask)) {
+        if (filter.Allows(control.binding)) {
             consider(state.Read(control.path));
         }
     }
     for (const Composite& composite : _composites) {
-        consider(ReadComposite(composite, state, mask));
+        consider(ReadComposite(composite, state, filter));
     }
     return strongest;
 }
 
 Vec2 InputAction::ReadComposite(const Composite& composite, const InputDeviceState& state,
-                                const InputBinding* mask) const {
+                                const InputBindingFilter& filter) const {
     float up = 0.0f;
     float down = 0.0f;
     float left = 0.0f;
     float right = 0.0f;
     for (const auto& [part, control] : composite.parts) {
-        if (!IsActive(control.binding, mask)) {
+        if (!filter.Allows(control.binding)) {
             continue;
         }
         const float value = state.Read(control.path).x;
@@ -134,7 +131,8 @@ Vec2 InputAction::ReadVector() const {
     return _value;
 }
 
-void InputAction::BeginFrame(const InputDeviceState& state, double time, const InputBinding* mask) {
+void InputAction::BeginFrame(const InputDeviceState& state, double time,
+                             const InputBindingFilter& filter) {
     _pressedThisFrame = false;
     _releasedThisFrame = false;
     _performedThisFrame = false;
@@ -144,20 +142,21 @@ void InputAction::BeginFrame(const InputDeviceState& state, double time, const I
     _justEnabled = false;
     _lastUpdateTime = time;
     if (_settings.type == InputActionType::PassThrough) {
-        _value = ReadBindings(state, mask);
+        _value = ReadBindings(state, filter);
     } else if (_settings.initialStateCheck) {
-        Evaluate(state, time, mask);
+        Evaluate(state, time, filter);
     } else {
-        _waitForRelease = ReadBindings(state, mask) != Vec2{};
+        _waitForRelease = ReadBindings(state, filter) != Vec2{};
     }
 }
 
-void InputAction::Evaluate(const InputDeviceState& state, double time, const InputBinding* mask) {
+void InputAction::Evaluate(const InputDeviceState& state, double time,
+                           const InputBindingFilter& filter) {
     if (!_enabled || _justEnabled) {
         return;
     }
     _lastUpdateTime = time;
-    Vec2 value = ReadBindings(state, mask);
+    Vec2 value = ReadBindings(state, filter);
     if (_waitForRelease) {
         _waitForRelease = value != Vec2{};
         value = {};

@@ -15,6 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/input/InputBinding.h"
+#include "engine/input/InputBindingFilter.h"
 #include "engine/input/InputControlPath.h"
 #include "engine/input/InputDeviceState.h"
 #include "engine/input/InputInteraction.h"
@@ -118,17 +119,17 @@ private:
         std::vector<std::pair<CompositePart, Control>> parts;
     };
 
-    [[nodiscard]] static bool IsActive(const InputBinding& binding, const InputBinding* mask);
-    [[nodiscard]] Vec2 ReadBindings(const InputDeviceState& state, const InputBinding* mask) const;
+    [[nodiscard]] Vec2 ReadBindings(const InputDeviceState& state,
+                                    const InputBindingFilter& filter) const;
     [[nodiscard]] Vec2 ReadComposite(const Composite& composite, const InputDeviceState& state,
-                                     const InputBinding* mask) const;
+                                     const InputBindingFilter& filter) const;
     [[nodiscard]] float ReadFloat() const;
     [[nodiscard]] Vec2 ReadVector() const;
 
     // Driven by the map: the frame's flags are cleared (and a newly enabled action settles) before
     // the frame's events, then Evaluate runs after each event and once at the end.
-    void BeginFrame(const InputDeviceState& state, double time, const InputBinding* mask);
-    void Evaluate(const InputDeviceState& state, double time, const InputBinding* mask);
+    void BeginFrame(const InputDeviceState& state, double time, const InputBindingFilter& filter);
+    void Evaluate(const InputDeviceState& state, double time, const InputBindingFilter& filter);
     void RunValue(Vec2 previous, Vec2 value, double time);
     void RunInteraction(bool pressedNow, bool releasedNow, double time);
     // Moves to the phase and tells its listeners; false when a listener disabled the action.

@@ -123,6 +123,18 @@ void InputActionAsset::Enable() {
     }
 }
 
+void InputActionAsset::SetDevices(std::optional<std::vector<std::string>> devices) {
+    if (devices) {
+        for (const std::string& device : *devices) {
+            if (!IsKnownDevice(device)) {
+                throw std::invalid_argument("input asset '" + _name + "': unknown device \"" +
+                                            device + "\"");
+            }
+        }
+    }
+    _devices = std::move(devices);
+}
+
 void InputActionAsset::Disable() {
     for (const auto& map : _maps) {
         map->Disable();
@@ -131,13 +143,13 @@ void InputActionAsset::Disable() {
 
 void InputActionAsset::BeginFrame(const InputDeviceState& state, double time) {
     for (const auto& map : _maps) {
-        map->BeginFrame(state, time, Mask());
+        map->BeginFrame(state, time, Filter());
     }
 }
 
 void InputActionAsset::Evaluate(const InputDeviceState& state, double time) {
     for (const auto& map : _maps) {
-        map->Evaluate(state, time, Mask());
+        map->Evaluate(state, time, Filter());
     }
 }
 

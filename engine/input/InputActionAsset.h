@@ -1,7 +1,8 @@
 #pragma once
 // An input-actions asset: action maps and control schemes read from JSON, plus an optional
-// binding mask that keeps only the bindings it matches (e.g. one scheme's group). An input
-// system updates it at the start of each frame; see InputSystem.
+// binding mask that keeps only the bindings it matches (e.g. one scheme's group) and an optional
+// list of the devices whose bindings count. An input system updates it at the start of each
+// frame; see InputSystem.
 
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputBinding.h"
+#include "engine/input/InputBindingFilter.h"
 #include "engine/input/InputControlScheme.h"
 #include "engine/input/InputDeviceState.h"
 #include "engine/resources/JsonReader.h"
@@ -31,6 +33,10 @@ public:
     // -1 when no scheme has that name.
     [[nodiscard]] int FindControlSchemeIndex(std::string_view name) const;
     [[nodiscard]] const std::optional<InputBinding>& BindingMask() const { return _bindingMask; }
+    // Device paths such as "<Keyboard>"; none means every device.
+    [[nodiscard]] const std::optional<std::vector<std::string>>& Devices() const {
+        return _devices;
+    }
     // Every map's bindings, map after map.
     [[nodiscard]] std::vector<InputBinding> Bindings() const;
     // Every map's actions, map after map.
@@ -50,13 +56,13 @@ public:
     void Enable();
     void Disable();
     void SetBindingMask(std::optional<InputBinding> mask) { _bindingMask = std::move(mask); }
+    // Throws std::invalid_argument naming a path that is no known device.
+    void SetDevices(std::optional<std::vector<std::string>> devices);
 
 private:
     friend class InputSystem;
 
-    [[nodiscard]] const InputBinding* Mask() const {
-        return _bindingMask ? &*_bindingMask : nullptr;
-    }
+    [[nodiscard]] InputBindingFilter Filter() const { return {_bindingMask, _devices}; }
     void BeginFrame(const InputDeviceState& state, double time);
     void Evaluate(const InputDeviceState& state, double time);
 
@@ -64,6 +70,7 @@ private:
     std::vector<std::unique_ptr<InputActionMap>> _maps;
     std::vector<InputControlScheme> _controlSchemes;
     std::optional<InputBinding> _bindingMask;
+    std::optional<std::vector<std::string>> _devices;
 };
 
 }  // namespace engine

@@ -180,16 +180,16 @@ void InputActionMap::ReadBinding(const JsonReader& reader,
 }
 
 void InputActionMap::BeginFrame(const InputDeviceState& state, double time,
-                                const InputBinding* mask) {
+                                const InputBindingFilter& filter) {
     for (InputAction* action : _actionList) {
-        action->BeginFrame(state, time, mask);
+        action->BeginFrame(state, time, filter);
     }
 }
 
 void InputActionMap::Evaluate(const InputDeviceState& state, double time,
-                              const InputBinding* mask) {
+                              const InputBindingFilter& filter) {
     for (InputAction* action : _actionList) {
-        action->Evaluate(state, time, mask);
+        action->Evaluate(state, time, filter);
     }
 }
 

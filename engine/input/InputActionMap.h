@@ -42,8 +42,8 @@ private:
     friend class InputActionAsset;
 
     void ReadBinding(const JsonReader& reader, const std::vector<InputControlScheme>& schemes);
-    void BeginFrame(const InputDeviceState& state, double time, const InputBinding* mask);
-    void Evaluate(const InputDeviceState& state, double time, const InputBinding* mask);
+    void BeginFrame(const InputDeviceState& state, double time, const InputBindingFilter& filter);
+    void Evaluate(const InputDeviceState& state, double time, const InputBindingFilter& filter);
 
     std::string _name;
     std::string _id;

@@ -91,7 +91,14 @@ std::optional<InputControl> PointerControl(std::string_view device, std::string_
     return std::nullopt;
 }
 
+constexpr std::array<std::string_view, 4> kDevices{"<Keyboard>", "<Mouse>", "<Pointer>",
+                                                   "<Touchscreen>"};
+
 }  // namespace
+
+bool IsKnownDevice(std::string_view devicePath) {
+    return std::ranges::find(kDevices, devicePath) != kDevices.end();
+}
 
 std::optional<InputControlPath> InputControlPath::Parse(std::string_view path) {
     if (!path.starts_with('<')) {

@@ -12,6 +12,9 @@ namespace engine {
 
 enum class InputControl { PointerPosition, PointerDelta, PointerPress, Key };
 
+// "<Keyboard>", "<Mouse>", "<Pointer>" or "<Touchscreen>".
+[[nodiscard]] bool IsKnownDevice(std::string_view devicePath);
+
 struct InputControlPath {
     InputControl control = InputControl::Key;
     // The key's name for Key controls, as the presenter names keys.

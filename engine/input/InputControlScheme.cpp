@@ -1,17 +1,8 @@
 #include "engine/input/InputControlScheme.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include "engine/input/InputControlPath.h"
 
 namespace engine {
-
-namespace {
-
-constexpr std::array<std::string_view, 4> kDevices{"<Keyboard>", "<Mouse>", "<Pointer>",
-                                                   "<Touchscreen>"};
-
-}  // namespace
 
 InputControlScheme InputControlScheme::FromJson(const JsonReader& reader) {
     InputControlScheme scheme;
@@ -29,7 +20,7 @@ InputControlScheme InputControlScheme::FromJson(const JsonReader& reader) {
             .isOptional = entry.Optional<bool>("isOptional", false),
             .isOR = entry.Optional<bool>("isOR", false),
         };
-        if (std::ranges::find(kDevices, device.devicePath) == kDevices.end()) {
+        if (!IsKnownDevice(device.devicePath)) {
             entry.Child("devicePath").Fail("unknown device \"" + device.devicePath + "\"");
         }
         scheme.devices.push_back(std::move(device));

@@ -220,7 +220,13 @@ void TweenStore::SetLink(TweenId id, const Object& object) {
 
 void TweenStore::SetTarget(TweenId id, std::uint64_t targetId) {
     if (TweenSlot* slot = Editable(id, "SetTarget")) {
+        if (slot->target != 0) {
+            --_slotsByTarget[slot->target];
+        }
         slot->target = targetId;
+        if (targetId != 0) {
+            ++_slotsByTarget[targetId];
+        }
     }
 }
 
@@ -274,7 +280,8 @@ void TweenStore::SetPaused(TweenId id, bool paused) {
 }
 
 int TweenStore::KillTweensOf(std::uint64_t targetId, bool complete) {
-    if (targetId == 0) {
+    if (const auto aiming = _slotsByTarget.find(targetId);
+        targetId == 0 || aiming == _slotsByTarget.end() || aiming->second == 0) {
         return 0;
     }
     int killed = 0;
@@ -674,6 +681,9 @@ void TweenStore::Sweep() {
     for (std::uint32_t index = 0; index < _slots.size(); ++index) {
         TweenSlot& slot = _slots[index];
         if (slot.state == SlotState::Dead) {
+            if (slot.target != 0) {
+                --_slotsByTarget[slot.target];
+            }
             slot.state = SlotState::Free;
             ++slot.generation;
             slot.link.reset();

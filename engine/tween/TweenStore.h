@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -182,6 +183,9 @@ private:
     std::vector<std::uint32_t> _roots;
     std::vector<std::uint32_t> _free;
     bool _needsSweep = false;
+    // How many slots not yet freed aim at each target, so killing the tweens of an object that
+    // has none needs no walk over every slot.
+    std::unordered_map<std::uint64_t, std::uint32_t> _slotsByTarget;
     bool _ticking = false;
     bool _closed = false;
 };

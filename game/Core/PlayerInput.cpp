@@ -87,6 +87,10 @@ const std::optional<engine::InputBinding>& PlayerInput::bindingMask() const {
     return _asset->BindingMask();
 }
 
+const std::optional<std::vector<std::string>>& PlayerInput::devices() const {
+    return _asset->Devices();
+}
+
 const std::vector<engine::InputControlScheme>& PlayerInput::controlSchemes() const {
     return _asset->ControlSchemes();
 }
@@ -119,6 +123,10 @@ const engine::InputControlScheme& PlayerInput::KeyboardScheme() {
 
 void PlayerInput::SetBindingMask(std::optional<engine::InputBinding> mask) {
     _asset->SetBindingMask(std::move(mask));
+}
+
+void PlayerInput::SetDevices(std::optional<std::vector<std::string>> devices) {
+    _asset->SetDevices(std::move(devices));
 }
 
 void PlayerInput::Enable() {

@@ -5,6 +5,7 @@
 // input system updates the asset at the start of every frame.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,8 @@ public:
 
     [[nodiscard]] engine::InputActionAsset& asset() const { return *_asset; }
     [[nodiscard]] const std::optional<engine::InputBinding>& bindingMask() const;
+    // The device paths whose bindings count ("<Touchscreen>", "<Keyboard>" ...); none: all.
+    [[nodiscard]] const std::optional<std::vector<std::string>>& devices() const;
     [[nodiscard]] const std::vector<engine::InputControlScheme>& controlSchemes() const;
     [[nodiscard]] std::vector<engine::InputBinding> bindings() const;
     [[nodiscard]] bool Contains(const engine::InputAction& action) const;
@@ -117,6 +120,8 @@ public:
     [[nodiscard]] EditorActions Editor() { return EditorActions(*this); }
 
     void SetBindingMask(std::optional<engine::InputBinding> mask);
+    // Throws std::invalid_argument naming an unknown device.
+    void SetDevices(std::optional<std::vector<std::string>> devices);
     void Enable();
     void Disable();
     // Disables every action and stops the updates; the wrapper stays readable until destroyed.

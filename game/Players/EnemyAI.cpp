@@ -139,9 +139,7 @@ engine::Task<> EnemyAI::SpawnUnits(engine::CancellationToken token) {
             co_await engine::WaitUntil(
                 scheduler, [this] { return IsWaveCleared(); }, token);
         }
-        if (IsBattleOver()) {
-            co_return;
-        }
+        // The wave under way still ends after a fall; only the next one is not sent.
         _eventBus->DispatchEvent(GameEvent::RoundEnemyWaveReady);
     }
     co_await engine::WaitUntil(

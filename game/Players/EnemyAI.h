@@ -1,7 +1,8 @@
 #pragma once
 // The enemy side: the enemy tower and the level's wave loop. Each wave is sent 0.5 s after the
 // previous one is ready (its delay ran out on a timer, or all its units were killed), with level-0
-// stats scaled by the difficulty; the loop stops sending once either tower has fallen.
+// stats scaled by the difficulty. Once either tower has fallen no wave is sent, but the wave under
+// way still announces that it is ready when it ends.
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"

@@ -132,6 +132,7 @@ void BattleHudBuilder::BuildDrawMachine(engine::GameObject& canvas, BattleHud& h
     engine::GameObject& button = MakeNode(frame, "ButtonDraw", layout.Button);
     AddImage(button, "UI/ButtonYellow");
     parts.buttonDraw = &button.AddComponent<engine::Button>();
+    hud.clickSounds.push_back(&button.AddComponent<ButtonClickSound>());
     parts.buttonDrawPrice = &AddLabel(MakeStretched(button, "Price"), "", kCaptionSize);
     parts.counterCurrentGold = &AddLabel(MakeNode(frame, "Gold", layout.Gold), "0", kGoldSize);
     parts.counterCurrentGold->SetOutline(kOverFieldOutline);
@@ -190,8 +191,9 @@ DrawMechanic::Cell& BattleHudBuilder::BuildReel(engine::GameObject& frame, int i
 
 void BattleHudBuilder::BuildSpeedButton(engine::GameObject& canvas, BattleHud& hud) const {
     engine::GameObject& node = MakeNode(canvas, "BattleSpeedButton", _layout.SpeedButton);
-    AddImage(node, _layout.SpeedSprites.empty() ? "Icon/Speed" : _layout.SpeedSprites.front());
+    AddImage(node, _layout.SpeedSprites.front());
     node.AddComponent<engine::Button>();
+    hud.clickSounds.push_back(&node.AddComponent<ButtonClickSound>());
     hud.speedLabel = &AddLabel(
         MakeNode(node, "Label",
                  {.Anchor = {0.5f, 0.0f}, .Position = {0.0f, -30.0f}, .Size = {240.0f, 60.0f}}),

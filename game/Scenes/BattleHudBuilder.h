@@ -1,16 +1,19 @@
 #pragma once
 // Builds the battle HUD into the battle screen's layer: the health-bar layer with its damage
 // numbers and bar template, the towers' bars, the draw machine with its reels, button and gold
-// counter, and the battle speed button. They wake when the battle screen shows.
+// counter, and the battle speed button. They wake when the battle screen shows; both buttons click
+// audibly once their click sounds are constructed.
 
 #include "engine/core/GameObject.h"
 #include "game/DrawMachine/SpinMachine.h"
 #include "game/Scenes/GameSceneLayout.h"
+#include "game/SoundManager/ButtonClickSound.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class FeedbackPlayer;
@@ -28,6 +31,8 @@ struct BattleHud {
     DrawMechanic::SpinMachine::Parts drawMachineParts;
     BattleSpeedButton* speedButton = nullptr;
     engine::Text* speedLabel = nullptr;
+    // On the draw and speed buttons.
+    std::vector<ButtonClickSound*> clickSounds;
 };
 
 class BattleHudBuilder {

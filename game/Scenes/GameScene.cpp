@@ -41,6 +41,7 @@
 #include "game/Scenes/WorldSprites.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/SoundManager/ButtonClickSound.h"
+#include "game/SoundManager/AmbientStarter.h"
 #include "game/SoundManager/SoundManager.h"
 #include "game/Tower/SpawnTrail.h"
 #include "game/UI/Currency/CurrencyView.h"
@@ -96,6 +97,8 @@ struct SceneParts {
     BattleSpeedController* speedController = nullptr;
     Brimholds::BusEventsTimeController* timeController = nullptr;
     CamShaker* camShaker = nullptr;
+    AmbientStarter* ambientStarter = nullptr;
+    SoundManager* soundManager = nullptr;
     EntryPoint* entryPoint = nullptr;
     QuickBattle* quickBattle = nullptr;
 };
@@ -205,6 +208,8 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     parts.speedController = &time.AddComponent<BattleSpeedController>();
     parts.camShaker = &scene.CreateObject("CamShaker").AddComponent<CamShaker>();
     parts.camShaker->SetCamera(parts.battleView);
+    parts.ambientStarter = &scene.CreateObject("AmbientStarter").AddComponent<AmbientStarter>();
+    parts.soundManager = SoundManager::Instance(runtime);
     parts.entryPoint = &scene.CreateObject("EntryPoint").AddComponent<EntryPoint>();
     parts.entryPoint->SetCamShaker(parts.camShaker);
     parts.quickBattle = &scene.CreateObject("QuickBattle").AddComponent<QuickBattle>();
@@ -320,6 +325,12 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
         player->SpawnUnit(config, count);
     };
     parts.hud.drawMachine->Init(parts.hud.drawMachineParts, std::move(machine));
+
+    auto sounds = c.ResolveShared<Brimholds::Data::SoundsConfig>();
+    parts.ambientStarter->Construct(sounds, parts.soundManager, eventBus);
+    for (ButtonClickSound* clickSound : parts.hud.clickSounds) {
+        clickSound->Construct(sounds, parts.soundManager);
+    }
 
     parts.timeController->Inject(eventBus);
     parts.speedController->Inject(balance, eventBus, playerSave);

@@ -99,6 +99,9 @@ GameSceneLayout GameSceneLayout::FromJson(const engine::JsonReader& reader) {
     layout.PlayerTowerBar = reader.Required<UiRect>("PlayerTowerBar");
     layout.EnemyTowerBar = reader.Required<UiRect>("EnemyTowerBar");
     layout.SpeedSprites = Brimholds::Data::RequiredSpriteIdList(reader, "SpeedSprites");
+    if (layout.SpeedSprites.empty()) {
+        reader.Child("SpeedSprites").Fail("expected a picture for each battle-speed step");
+    }
     layout.SpecialConfigs = reader.Required<std::vector<std::string>>("SpecialConfigs");
     layout.Sides = reader.Required<SideColours>("SideColours");
     return layout;

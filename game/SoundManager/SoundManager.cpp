@@ -153,7 +153,7 @@ engine::AudioSource& SoundManager::PlayAmbient(std::string_view clip, bool loop,
     source.SetClip(std::move(found));
     source.SetLoop(loop);
     source.SetVolume(volume);
-    source.SetTime(GetRuntime().GetRandom().Range(0.0f, length));
+    source.SetTime(_ambientStart.Range(0.0f, length));
     source.Play();
     return source;
 }

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "game/Configs/SoundsConfig.h"
 #include "game/Core/Singleton.h"
@@ -81,6 +82,7 @@ protected:
     void Awake() override;
 
 private:
+    static constexpr std::uint64_t kAmbientStartSeed = 0xA3B1E47u;
     [[nodiscard]] engine::AudioMixer& Mixer() const;
     [[nodiscard]] engine::AudioClipPtr FindClip(std::string_view clip) const;
     [[nodiscard]] engine::AudioMixerGroup& GroupNamed(const std::string& name,
@@ -103,6 +105,9 @@ private:
     std::shared_ptr<const SoundsConfig> _soundsConfig;
     // Real time (seconds since start-up) at which each clip last started.
     std::unordered_map<std::string, double> _clipTriggerTime;
+    // Where ambient loops start: a seeded source of its own, so what is heard never shifts the
+    // game's draws (the reels, the skills' chances).
+    engine::Random _ambientStart{kAmbientStartSeed};
 };
 
 }  // namespace Vesk

@@ -60,7 +60,7 @@ void MainTower::CreateUnit(const Unit& unitPrefab, engine::Vec3 pos,
     unit.Init(PlayerType(), engine::Ref<ITargetable>(EnemyTower()),
               engine::MakeRef<ITargetable>(*this), unitStats);
     ApplySkills(unit);
-    _units.emplace_back(unit);
+    _units.Add(unit);
     UnitSpawned.Invoke(unit);
     unit.OnDied.AddListener(this, &MainTower::RemoveUnit);
     if (HealthBarsContainer* bars = _healthBarsContainer.Get()) {
@@ -103,9 +103,7 @@ void MainTower::SpawnThroughPath(engine::Colour color, engine::Vec3 pos,
 }
 
 void MainTower::RemoveUnit(Unit& unit) {
-    std::erase_if(_units, [&unit](const engine::Ref<Unit>& entry) {
-        return entry.RawHandle() == unit.Handle();
-    });
+    _units.Remove(unit);
     UnitDied.Invoke(unit);
     if (PlayerType() == Vesk::PlayerType::Red) {
         if (FlyingText* feedback = FlyingText::Instance(GetRuntime())) {
@@ -116,8 +114,7 @@ void MainTower::RemoveUnit(Unit& unit) {
 }
 
 void MainTower::RemoveAllUnits() {
-    const std::vector<engine::Ref<Unit>> units = std::exchange(_units, {});
-    for (const engine::Ref<Unit>& entry : units) {
+    for (const engine::Ref<Unit>& entry : _units.TakeAll()) {
         Unit* unit = entry.Get();
         if (unit == nullptr) {
             continue;

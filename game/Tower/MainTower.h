@@ -50,7 +50,7 @@ public:
 
     // Queries.
     // The living units in the order they were created.
-    [[nodiscard]] const std::vector<engine::Ref<Unit>>& Units() const override { return _units; }
+    [[nodiscard]] const SideUnits& Units() const override { return _units; }
     // True only between battle start and battle end.
     [[nodiscard]] bool IsCanRegisterUnits() const { return _isCanRegisterUnits; }
 
@@ -96,7 +96,7 @@ private:
     engine::Vec3 _offset = kDefaultOffset;
 
     engine::Ref<HealthBarsContainer> _healthBarsContainer;
-    std::vector<engine::Ref<Unit>> _units;
+    SideUnits _units;
     bool _isCanRegisterUnits = false;
 };
 

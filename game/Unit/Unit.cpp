@@ -8,6 +8,7 @@
 #include "engine/nav/NavAgent.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Skills/ISkill.h"
+#include "game/Targeting/ITargetSide.h"
 #include "game/Unit/UnitAnimator.h"
 #include "game/Unit/UnitDamageHandler.h"
 #include "game/Unit/UnitHealth.h"
@@ -130,6 +131,7 @@ void Unit::OnCloned(const engine::CloneMap& map) {
 void Unit::Init(Vesk::PlayerType playerType, engine::Ref<ITargetable> towerEnemy,
                 engine::Ref<ITargetable> playerTower, const Brimholds::Data::UnitStats& stats) {
     _towerEnemy = std::move(towerEnemy);
+    _ownSide = engine::DynamicRefCast<ITargetSide>(playerTower);
     _playerType = playerType;
     if (_links.ShowSide) {
         _links.ShowSide(*this, playerType);
@@ -140,6 +142,7 @@ void Unit::Init(Vesk::PlayerType playerType, engine::Ref<ITargetable> towerEnemy
     }
     _workload = 0;
     _isReady = false;
+    ReportToSide();
     _target.Reset();
     if (_buffReceiver) {
         _buffReceiver->Reset();
@@ -188,6 +191,7 @@ void Unit::Activate() {
         }
     }
     _isReady = true;
+    ReportToSide();
     // Hits do not wait for the spawn to end: a unit killed meanwhile dies now.
     if (_health->IsDie()) {
         OnHealthDied();
@@ -199,6 +203,7 @@ void Unit::Activate() {
 
 void Unit::Deactivate() {
     _isReady = false;
+    ReportToSide();
     if (_links.DeactivateEffects) {
         _links.DeactivateEffects(*this);
     }
@@ -234,6 +239,22 @@ engine::Ref<IHealth> Unit::Health() const {
 
 engine::Ref<IBuffable> Unit::BuffReceiver() const {
     return engine::Ref<IBuffable>(_buffReceiver.get(), Handle());
+}
+
+void Unit::SetWorkload(std::int32_t workload) {
+    _workload = workload;
+    ReportToSide();
+}
+
+bool Unit::ReportsTo(const SideUnits& units) const {
+    const ITargetSide* side = _ownSide.Get();
+    return side != nullptr && &side->Units() == &units;
+}
+
+void Unit::ReportToSide() const {
+    if (const ITargetSide* side = _ownSide.Get()) {
+        side->Units().Refresh(*this);
+    }
 }
 
 void Unit::SetCurrentState(UnitBehaviourState state) {

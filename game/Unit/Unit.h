@@ -39,6 +39,8 @@ class ISkill;
 
 namespace Vesk {
 
+class ITargetSide;
+class SideUnits;
 class TargetDetector;
 class UnitAnimator;
 class UnitHealth;
@@ -81,6 +83,8 @@ public:
         return _design.SkillsType;
     }
     [[nodiscard]] bool IsReady() const { return _isReady; }
+    // Whether the unit tells this list of its Workload and readiness (it is its own side's).
+    [[nodiscard]] bool ReportsTo(const SideUnits& units) const;
     [[nodiscard]] UnitBehaviourState CurrentState() const { return _currentState; }
     // The bundle handed to skills; valid once the unit object has been created in a scene.
     [[nodiscard]] const ComponentContainer& Container() const { return _container; }
@@ -100,7 +104,8 @@ public:
     [[nodiscard]] engine::Ref<IHealth> Health() const override;
     [[nodiscard]] engine::Ref<IBuffable> BuffReceiver() const override;
     [[nodiscard]] std::int32_t Workload() const override { return _workload; }
-    void SetWorkload(std::int32_t workload) override { _workload = workload; }
+    // Reported to the unit's own side, like each change of readiness.
+    void SetWorkload(std::int32_t workload) override;
 
     // Commands.
     // Writes the state and runs the new state's entry action; writing the current state does
@@ -149,6 +154,8 @@ private:
     // The death entry: the routine's synchronous steps, then the death sound 100 ms later.
     void StartDeath();
     void ReturnToPool();
+    // Tells the own side's list of the Workload and readiness now.
+    void ReportToSide() const;
 
     UnitDesign _design;
     UnitLinks _links;
@@ -167,6 +174,8 @@ private:
     std::shared_ptr<IDamagable> _damagableBehaviour;
     engine::Ref<ITargetable> _towerEnemy;
     engine::Ref<IHealth> _towerEnemyHealth;
+    // The own tower's unit list, when it keeps one.
+    engine::Ref<ITargetSide> _ownSide;
     Vesk::PlayerType _playerType = Vesk::PlayerType::None;
     UnitBehaviourState _currentState = UnitBehaviourState::Waiting;
     engine::Ref<ITargetable> _target;

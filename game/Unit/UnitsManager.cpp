@@ -1,5 +1,6 @@
 #include "game/Unit/UnitsManager.h"
 
+#include "engine/core/Log.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
 
@@ -16,7 +17,17 @@ UnitsManager::UnitsManager(const Brimholds::Data::GameBalance& balance,
 UnitsManager::UnitsManager(UnitList units, const SavedLevel& savedLevel)
     : _units(std::move(units)) {
     for (const std::shared_ptr<UnitConfig>& unit : _units) {
-        unit->SetLevel(savedLevel(unit->ID()));
+        const std::int32_t saved = savedLevel(unit->ID());
+        const std::int32_t top = unit->Stats().Count() - 1;
+        const std::int32_t level = std::clamp(saved, 0, top);
+        if (level != saved) {
+            // An edited or damaged save, or a table that lost rows: the type still fights.
+            engine::Log::Warning(
+                "Unit {} is saved at level {}, outside its {} stat rows; using "
+                "level {}",
+                unit->Name(), saved, top + 1, level);
+        }
+        unit->SetLevel(level);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     // The saved upgrade level of a unit type, by ID.
     using SavedLevel = std::function<std::int32_t(std::int32_t id)>;
 
-    // Gives every type of GameBalance.Units its saved upgrade level.
+    // Gives every type of GameBalance.Units its saved upgrade level, clamped into the type's stat
+    // rows with a warning.
     UnitsManager(const Brimholds::Data::GameBalance& balance,
                  const Brimholds::Data::PlayerSave& playerSave);
     UnitsManager(UnitList units, const SavedLevel& savedLevel);

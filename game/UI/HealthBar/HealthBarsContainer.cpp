@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "game/Tower/MainTower.h"
 
 namespace Vesk {
 
@@ -72,6 +73,11 @@ void HealthBarsContainer::InitBar(HealthBar& bar, const engine::Ref<engine::Tran
     const IndicatorsPanel* panel = _indicatorsPanel.Get();
     bar.Init(panel != nullptr ? panel->Canvas() : engine::Ref<engine::RectTransform>(), target,
              size, health, color, isValueShowed);
+    // A bar over a tower's part shows from the start instead of waiting for the first hit.
+    if (const engine::Transform* followed = target.Get();
+        followed != nullptr && followed->GetGameObject().GetComponentInParent<MainTower>()) {
+        bar.UnFade();
+    }
 }
 
 HealthBar& HealthBarsContainer::CreateBar() {

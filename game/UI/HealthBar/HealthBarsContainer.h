@@ -34,7 +34,8 @@ public:
     // on a detached template object).
     void Setup(engine::Ref<IndicatorsPanel> indicatorsPanel,
                engine::Ref<HealthBar> healthBarPrefab);
-    // A bar over a unit: follows target, sized in canvas units, filled in color.
+    // A bar over a unit: follows target, sized in canvas units, filled in color. Hidden while
+    // full, except over a target with a MainTower among its ancestors, which shows at once.
     HealthBar& SpawnHealthBar(const engine::Ref<engine::Transform>& target,
                               const engine::Ref<IHealth>& health, engine::Vec2 size,
                               engine::Colour color, bool isValueShowed);

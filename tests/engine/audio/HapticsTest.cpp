@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/audio/SdlHapticsBackend.h"
+#include "engine/core/Log.h"
 #include "engine/testing/HeadlessApp.h"
 
 namespace {
@@ -39,16 +39,18 @@ TEST(HapticsTest, EachRuntimeHasItsOwnSwitchAndRecorder) {
     EXPECT_EQ(second.GetRuntime().Local<Haptics>().Recorder()->Played().size(), 1u);
 }
 
-TEST(HapticsTest, SdlBackendWithoutADeviceDropsPresets) {
+TEST(HapticsTest, TheSdlBackendIsTakenOnlyWhereADeviceCanRumble) {
     Haptics haptics;
-    haptics.UseSdlBackend();
-    EXPECT_EQ(haptics.Recorder(), nullptr);
-    const auto& sdl = dynamic_cast<const engine::SdlHapticsBackend&>(haptics.Backend());
-    if (sdl.HasDevice()) {
+    engine::LogCapture log;
+    if (haptics.UseSdlBackend()) {
+        EXPECT_EQ(haptics.Recorder(), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Haptics: rumble on"));
         GTEST_SKIP() << "this machine has a haptic device";
     }
+    ASSERT_NE(haptics.Recorder(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "presets are recorded, not felt"));
     haptics.PlayLight();
-    SUCCEED();
+    EXPECT_EQ(haptics.Recorder()->Played(), (std::vector<HapticPreset>{HapticPreset::LightImpact}));
 }
 
 }  // namespace

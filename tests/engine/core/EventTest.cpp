@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -45,6 +46,31 @@ TEST(Event, ChangesDuringInvokeApplyFromTheNextInvoke) {
     event.Invoke();
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 2);
+}
+
+TEST(Event, ManyListenersJoinAndLeaveInOrderAndAJoinDuringInvokeWaits) {
+    engine::Event<> event;
+    std::vector<int> calls;
+    int owners[200] = {};
+    for (int i = 0; i < 200; ++i) {
+        event.AddListener(engine::ListenerKey(&owners[i], 0), [&calls, i] { calls.push_back(i); });
+    }
+    for (int i = 0; i < 200; i += 2) {
+        event.RemoveListener(engine::ListenerKey(&owners[i], 0));
+    }
+    int late = 0;
+    event.AddListener(engine::ListenerKey(&late, 0), [&] {
+        event.AddListener(engine::ListenerKey(&late, 1), [&calls] { calls.push_back(-1); });
+    });
+    event.Invoke();
+    ASSERT_EQ(calls.size(), 100u);
+    EXPECT_EQ(calls.front(), 1);
+    EXPECT_EQ(calls.back(), 199);
+    EXPECT_TRUE(std::ranges::is_sorted(calls));
+    calls.clear();
+    event.Invoke();
+    EXPECT_EQ(calls.back(), -1);
+    EXPECT_EQ(event.ListenerCount(), 102u);
 }
 
 TEST(Event, EmptyAndClearedEventsInvokeSafely) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -279,6 +281,37 @@ TEST_F(InputActionTest, BindingMaskKeepsOnlyItsGroup) {
     asset->SetBindingMask(std::nullopt);
     Frame();
     EXPECT_TRUE(Action("Tap").IsPressed());
+}
+
+TEST_F(InputActionTest, DevicesKeepOnlyTheBindingsOfThoseDevices) {
+    using Devices = std::optional<std::vector<std::string>>;
+    const struct {
+        const char* name;
+        Devices devices;
+        bool tap;
+        Vec2 move;
+    } cases[] = {
+        {"keyboard only", Devices{{"<Keyboard>"}}, false, {0, 1}},
+        // Pointer bindings follow a mouse or a touchscreen.
+        {"mouse only", Devices{{"<Mouse>"}}, true, {0, 0}},
+        {"touchscreen and keyboard", Devices{{"<Touchscreen>", "<Keyboard>"}}, true, {0, 1}},
+        {"no devices at all", Devices{std::vector<std::string>{}}, false, {0, 0}},
+        {"every device", std::nullopt, true, {0, 1}},
+    };
+    Pointer(PointerPhase::Pressed, {1, 1});
+    Key("W", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        asset->SetDevices(c.devices);
+        Frame();
+        EXPECT_EQ(asset->Devices(), c.devices);
+        EXPECT_EQ(Action("Tap").IsPressed(), c.tap);
+        EXPECT_EQ(Action("Move").ReadValue<Vec2>(), c.move);
+    }
+
+    asset->SetDevices(Devices{{"<Keyboard>"}});
+    EXPECT_THROW(asset->SetDevices(Devices{{"<Keyboard>", "<Gamepad>"}}), std::invalid_argument);
+    EXPECT_EQ(asset->Devices(), Devices{{"<Keyboard>"}});
 }
 
 TEST_F(InputActionTest, DestroyedAssetIsNoLongerUpdated) {

@@ -180,6 +180,24 @@ TEST_F(TweenLifetime, KillTweensOfStopsTheTargetsTweensAndTheirSequences) {
     EXPECT_EQ(pooled.GetTransform().LocalScale(), (engine::Vec3{3, 3, 3}));
 }
 
+TEST_F(TweenLifetime, KillTweensOfCountsRightAfterEndedTweensAreSweptAndTargetsChange) {
+    engine::GameObject& pooled = CreateObject("Pooled");
+    engine::GameObject& other = CreateObject("Other");
+    engine::Scale(pooled.GetTransform(), 2.0f, 0.1f);
+    app.Step(5);
+    EXPECT_EQ(tweens().KillTweensOf(pooled), 0);
+
+    float value = 0.0f;
+    Tween moved = Linear(value, 1.0f, 1.0f).SetTarget(pooled);
+    moved.SetTarget(other);
+    EXPECT_EQ(tweens().KillTweensOf(pooled), 0);
+    engine::Scale(pooled.GetTransform(), 3.0f, 1.0f);
+    app.Step();
+    EXPECT_EQ(tweens().KillTweensOf(pooled), 1);
+    EXPECT_EQ(tweens().KillTweensOf(other), 1);
+    EXPECT_FALSE(moved.IsActive());
+}
+
 TEST_F(TweenLifetime, TweensInsideASequenceRefuseDirectControl) {
     engine::LogCapture log;
     float value = 0.0f;

@@ -86,29 +86,26 @@ public:
     [[nodiscard]] engine::Ref<Vesk::IBuffable> BuffReceiver() const override { return {}; }
     [[nodiscard]] std::int32_t Workload() const override { return _workload; }
     void SetWorkload(std::int32_t workload) override { _workload = workload; }
-    [[nodiscard]] const std::vector<engine::Ref<Vesk::Unit>>& Units() const override {
-        return _units;
-    }
+    [[nodiscard]] const Vesk::SideUnits& Units() const override { return _units; }
 
     // The face the side's enemies walk to, at the tower's z.
     void Place(float faceZ) { _face = std::make_shared<TowerFace>(faceZ, Health()); }
     void Add(Vesk::Unit& unit) {
-        _units.emplace_back(unit);
+        _units.Add(unit);
         unit.OnDied.AddListener(this, &StandInTower::Remove);
     }
 
 private:
     void Remove(Vesk::Unit& unit) {
         unit.OnDied.RemoveListener(this, &StandInTower::Remove);
-        std::erase_if(_units,
-                      [&unit](const engine::Ref<Vesk::Unit>& ref) { return ref.Get() == &unit; });
+        _units.Remove(unit);
     }
 
     Vesk::UnitProperties _properties;
     Vesk::UnitHealth _health;
     std::shared_ptr<TowerFace> _face;
     std::int32_t _workload = 0;
-    std::vector<engine::Ref<Vesk::Unit>> _units;
+    Vesk::SideUnits _units;
 };
 
 inline Vesk::UnitConfig LoadUnit(const std::string& name) {

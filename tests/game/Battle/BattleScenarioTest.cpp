@@ -68,7 +68,7 @@ public:
             kFightLimit);
     }
 
-    [[nodiscard]] const std::vector<engine::Ref<Vesk::Unit>>& Living(PlayerType side) {
+    [[nodiscard]] const Vesk::SideUnits& Living(PlayerType side) {
         return _field.Tower(side).Units();
     }
 

@@ -194,12 +194,33 @@ TEST(UnitConfigLookupTest, StatsByLevelAreClampedButTheCurrentLevelIsNot) {
 }
 
 TEST(UnitConfigLookupTest, StatDifferenceKeepsOnlyTheFightingFields) {
-    const auto high = Read<Data::UnitStats>(StatRow(150, 90));
-    const auto low = Read<Data::UnitStats>(StatRow(100, 40));
+    // Every stat differs, so a field the difference drops or keeps by mistake shows.
+    const Data::UnitStats high{.MoveSpeed = 4.0f,
+                               .AttackSpeed = 1.5f,
+                               .Health = 150.0f,
+                               .Damage = 14.0f,
+                               .EnemyUnitAttackDistance = 8.0f,
+                               .Reward = 7,
+                               .Armor = 3.0f,
+                               .OffsetDistance = 0.9f,
+                               .Price = 90};
+    const Data::UnitStats low{.MoveSpeed = 3.0f,
+                              .AttackSpeed = 1.0f,
+                              .Health = 100.0f,
+                              .Damage = 10.0f,
+                              .EnemyUnitAttackDistance = 1.2f,
+                              .Reward = 3,
+                              .Armor = 1.0f,
+                              .OffsetDistance = 0.5f,
+                              .Price = 40};
     const Data::UnitStats diff = high - low;
+    EXPECT_EQ(diff.MoveSpeed, 1.0f);
+    EXPECT_EQ(diff.AttackSpeed, 0.5f);
     EXPECT_EQ(diff.Health, 50.0f);
-    EXPECT_EQ(diff.Damage, 0.0f);
+    EXPECT_EQ(diff.Damage, 4.0f);
+    EXPECT_EQ(diff.Reward, 4);
     EXPECT_EQ(diff.EnemyUnitAttackDistance, 0.0f);
+    EXPECT_EQ(diff.Armor, 0.0f);
     EXPECT_EQ(diff.OffsetDistance, 0.0f);
     EXPECT_EQ(diff.Price, 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HealthBarFixture.h"
+#include "game/Tower/MainTower.h"
 
 namespace health_bar_testing {
 namespace {
@@ -165,6 +166,32 @@ TEST_F(HealthBarsContainerTest, ALostTargetReleasesTheBarThatRaisedItNotAnotherO
     EXPECT_TRUE(IsFree(first));
     EXPECT_FALSE(IsFree(second));
     EXPECT_EQ(second.Health().Get(), &unit);
+}
+
+TEST_F(HealthBarsContainerTest, AFullBarShowsAtOnceOnlyOverATargetUnderATower) {
+    engine::GameObject& tower = scene->CreateObject("Tower");
+    tower.AddComponent<Vesk::MainTower>();
+    engine::GameObject& roof = tower.CreateChild("Roof").CreateChild("Flag");
+    const struct {
+        const char* name;
+        engine::GameObject& followed;
+        bool shown;
+    } cases[] = {
+        {"the tower itself", tower, true},
+        {"a part under the tower", roof, true},
+        {"a unit on the field", MakeUnit("Unit").GetGameObject(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHealth& health = MakeUnit(std::string("Health of ") + c.name);
+        HealthBar& bar = container->SpawnHealthBar(c.followed.TransformRef(), health.AsRef(),
+                                                   kBarSize, HealthBar::kGreenColor, false);
+        EXPECT_FLOAT_EQ(Fill(bar), 1.0f);
+        EXPECT_EQ(bar.IsFaded(), !c.shown);
+        // A reused bar follows its new target's rule, not the last one's.
+        container->Deactivate();
+    }
+    EXPECT_EQ(container->HealthBars().size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,32 @@ TEST_F(PlayerInputTest, CollectionForwardsToTheAsset) {
     EXPECT_TRUE(input.Editor().enabled());
     input.Disable();
     EXPECT_FALSE(input.Player().enabled());
+}
+
+TEST_F(PlayerInputTest, DevicesForwardToTheAssetAndChooseTheBindingsThatCount) {
+    using Devices = std::optional<std::vector<std::string>>;
+    input.Enable();
+    Frame();
+    Pointer(PointerPhase::Pressed, {40, 60});
+    Key("W", true);
+    Frame();
+    ASSERT_TRUE(input.Player().Touch().IsPressed());
+
+    input.SetDevices(Devices{{"<Keyboard>"}});
+    Frame();
+    EXPECT_EQ(input.devices(), Devices{{"<Keyboard>"}});
+    EXPECT_EQ(input.asset().Devices(), input.devices());
+    EXPECT_FALSE(input.Player().Touch().IsPressed());
+    EXPECT_EQ(input.Player().Move().ReadValue<Vec2>(), (Vec2{0, 1}));
+
+    input.SetDevices(Devices{{"<Touchscreen>"}});
+    Frame();
+    EXPECT_TRUE(input.Player().Touch().IsPressed());
+    EXPECT_EQ(input.Player().TouchPosition().ReadValue<Vec2>(), (Vec2{40, 60}));
+    EXPECT_EQ(input.Player().Move().ReadValue<Vec2>(), (Vec2{0, 0}));
+
+    input.SetDevices(std::nullopt);
+    EXPECT_FALSE(input.devices().has_value());
 }
 
 TEST_F(PlayerInputTest, DisposedWrapperIsNoLongerUpdated) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ struct FallCase {
     // Game time of the fall.
     double at;
     std::size_t wavesSent;
+    // When the wave under way ends: at once when the enemy tower's fall takes its units, on its
+    // timer when the player's falls; none before the first wave.
+    std::optional<double> readyFrom;
 };
 
 void PrintTo(const FallCase& value, std::ostream* os) {
@@ -103,7 +107,7 @@ void PrintTo(const FallCase& value, std::ostream* os) {
 
 class EnemyAIFallTest : public SidesFixture, public ::testing::WithParamInterface<FallCase> {};
 
-TEST_P(EnemyAIFallTest, NoWaveIsSentAfterEitherTowerHasFallen) {
+TEST_P(EnemyAIFallTest, NoWaveIsSentAfterEitherTowerHasFallenButTheRunningOneEnds) {
     const FallCase& fall = GetParam();
     MakeSides(3);
     StartBattle();
@@ -115,19 +119,22 @@ TEST_P(EnemyAIFallTest, NoWaveIsSentAfterEitherTowerHasFallen) {
 
     EXPECT_EQ(_spawned.size(), fall.wavesSent);
     EXPECT_EQ(_enemyAI->CurrentWave(), static_cast<int>(fall.wavesSent));
-    EXPECT_EQ(_ready.size(), 0u);
+    ASSERT_EQ(_ready.size(), fall.readyFrom ? 1u : 0u);
+    if (fall.readyFrom) {
+        EXPECT_GE(_ready[0], *fall.readyFrom);
+        EXPECT_LE(_ready[0], *fall.readyFrom + TowerTesting::kFrame);
+    }
     EXPECT_EQ(_wins, fall.playerTowerFalls ? 0 : 1);
     EXPECT_EQ(_losses, fall.playerTowerFalls ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Falls, EnemyAIFallTest,
-                         ::testing::Values(FallCase{"PlayerBeforeTheFirstWave", true, 0.25, 0},
-                                           FallCase{"EnemyBeforeTheFirstWave", false, 0.25, 0},
-                                           FallCase{"PlayerDuringTheFirstWave", true, 3.0, 1},
-                                           FallCase{"EnemyDuringTheFirstWave", false, 3.0, 1}),
-                         [](const ::testing::TestParamInfo<FallCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Falls, EnemyAIFallTest,
+    ::testing::Values(FallCase{"PlayerBeforeTheFirstWave", true, 0.25, 0, std::nullopt},
+                      FallCase{"EnemyBeforeTheFirstWave", false, 0.25, 0, std::nullopt},
+                      FallCase{"PlayerDuringTheFirstWave", true, 3.0, 1, 10.5},
+                      FallCase{"EnemyDuringTheFirstWave", false, 3.0, 1, 3.0}),
+    [](const ::testing::TestParamInfo<FallCase>& info) { return info.param.name; });
 
 struct DifficultyCase {
     float modifier;

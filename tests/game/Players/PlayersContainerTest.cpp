@@ -26,11 +26,11 @@ protected:
 
     Vesk::Unit& PlayerUnit() {
         _player.tower->CreateUnit(UnitTemplate(), _player.spawnPositions[0], Stats());
-        return *_player.tower->Units().back();
+        return *_player.tower->Units().All().back();
     }
     Vesk::Unit& EnemyUnit() {
         SpawnEnemies(1);
-        return *_enemy.tower->Units().back();
+        return *_enemy.tower->Units().All().back();
     }
     static void Kill(Vesk::Unit& unit) {
         unit.Damagable()->TakeDamage(1.0e9f, std::nullopt, std::nullopt);

@@ -90,7 +90,7 @@ protected:
         }
     }
     void KillAll(Vesk::MainTower& tower) {
-        const std::vector<engine::Ref<Vesk::Unit>> units = tower.Units();
+        const std::vector<engine::Ref<Vesk::Unit>> units = tower.Units().All();
         for (const engine::Ref<Vesk::Unit>& unit : units) {
             unit->Damagable()->TakeDamage(1.0e9f, std::nullopt, std::nullopt);
         }

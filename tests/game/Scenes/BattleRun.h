@@ -127,8 +127,8 @@ public:
         Vesk::PoolManager::ClearPool();
     }
 
-    [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
     [[nodiscard]] engine::HeadlessApp& App() { return _app; }
+    [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
     [[nodiscard]] engine::Scene& ActiveScene() { return *_runtime.Scenes().GetActiveScene(); }
     [[nodiscard]] engine::UiDriver& Ui() { return _ui; }
     [[nodiscard]] engine::Container& Project() { return _session->Project(); }

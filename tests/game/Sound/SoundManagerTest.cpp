@@ -194,6 +194,7 @@ TEST_F(SoundManagerTest, MusicAndAmbientLoopOnTheirOwnSources) {
 
     // The ambient loop starts somewhere inside its clip, somewhere else each time.
     const double length = Audio().Clips().Get("Ambient")->Length();
+    engine::Random gameDraws = Runtime().GetRandom();
     std::vector<double> offsets;
     for (int i = 0; i < 3; ++i) {
         AudioSource& ambient = Sound().PlayAmbient("Ambient", true, 1.0f);
@@ -205,6 +206,8 @@ TEST_F(SoundManagerTest, MusicAndAmbientLoopOnTheirOwnSources) {
     }
     EXPECT_NE(offsets[0], offsets[1]);
     EXPECT_NE(offsets[1], offsets[2]);
+    // Those starts draw nothing from the game's own source.
+    EXPECT_EQ(Runtime().GetRandom().Value(), gameDraws.Value());
 
     // Music off mutes only the music source.
     Sound().SetIsMusic(false);

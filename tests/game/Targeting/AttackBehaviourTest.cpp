@@ -60,7 +60,7 @@ TEST_F(AttackBehaviourTest, MeleeHitsOnlyStrictlyInsideReach) {
 
         EXPECT_EQ(enemy.Health()->CurrentHealth(), c.hits ? 90.0f : 100.0f);
         EXPECT_EQ(_sounds->size(), c.hits ? 1u : 0u);
-        _enemyTower->units.clear();
+        (void)_enemyTower->units.TakeAll();
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(BulletTest, OutlivingItsTargetUnitIsHarmless) {
     Vesk::Unit& enemy = AddEnemy({9, 0, 0});
     Vesk::Bullet& bullet = Take({});
     bullet.Init(enemy.Damagable(), 10.0f, nullptr);
-    _enemyTower->units.clear();
+    (void)_enemyTower->units.TakeAll();
     enemy.GetGameObject().Destroy();
     _app.Step(1);
 

@@ -59,15 +59,13 @@ public:
     [[nodiscard]] engine::Ref<Vesk::IBuffable> BuffReceiver() const override { return {}; }
     [[nodiscard]] std::int32_t Workload() const override { return workload; }
     void SetWorkload(std::int32_t value) override { workload = value; }
-    [[nodiscard]] const std::vector<engine::Ref<Vesk::Unit>>& Units() const override {
-        return units;
-    }
+    [[nodiscard]] const Vesk::SideUnits& Units() const override { return units; }
 
     Vesk::UnitProperties properties;
     Vesk::UnitHealth health;
     std::shared_ptr<TowerFace> face = std::make_shared<TowerFace>();
     std::int32_t workload = 0;
-    std::vector<engine::Ref<Vesk::Unit>> units;
+    Vesk::SideUnits units;
 };
 
 // A unit with the base damage slot and whatever attack the links make.
@@ -126,7 +124,7 @@ protected:
             unit.Activate();
         }
         unit.SetWorkload(workload);
-        side.units.emplace_back(unit);
+        side.units.Add(unit);
         return unit;
     }
     Vesk::Unit& AddEnemy(engine::Vec3 position, std::int32_t workload = 0, bool ready = true) {

@@ -39,7 +39,7 @@ protected:
         object.SetActive(true);
         unit.Init(Vesk::PlayerType::Blue, TargetOf(*_enemyTower), TargetOf(*_playerTower), Stats());
         unit.Activate();
-        _playerTower->units.emplace_back(unit);
+        _playerTower->units.Add(unit);
         return unit;
     }
 

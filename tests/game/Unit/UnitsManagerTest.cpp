@@ -1,5 +1,8 @@
 #include "game/Unit/UnitsManager.h"
 
+#include "engine/core/Log.h"
+#include "game/Configs/GameBalance.h"
+#include "tests/game/Data/ProfileWorld.h"
 #include "tests/game/Unit/UnitFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +58,33 @@ TEST(UnitsManager, GivesEveryTypeItsSavedLevelOnce) {
     EXPECT_EQ(units[0]->GetStats().Damage, 12);
     EXPECT_EQ(units[1]->Level(), 0);
     EXPECT_TRUE(roster.SelectedUnits().empty());
+}
+
+TEST(UnitsManager, ASavedLevelPastTheStatRowsIsClampedIntoThemWithAWarning) {
+    const engine::Resources resources;
+    Vesk::Brimholds::Data::AssetCache cache(resources);
+    const auto balance = Vesk::Brimholds::Data::GameBalance::Load(cache);
+    const std::shared_ptr<Vesk::UnitConfig> edited = balance->Units().front();
+    const int rows = edited->Stats().Count();
+    saves_testing::SaveFolder folder;
+    folder.Open(profile_testing::SaveText(
+        {{"General", R"({"CurrentVersion": 1, "Units": [{"x": )" + std::to_string(edited->ID()) +
+                         R"(, "y": 99}]})"}}));
+    profile_testing::ProfileWorld world(folder);
+    const auto profile = world.MakeProfile();
+    engine::LogCapture log;
+
+    const Vesk::UnitsManager roster(*balance, *profile);
+
+    ASSERT_EQ(profile->GetUnitLevel(edited->ID()), 99);
+    EXPECT_EQ(edited->Level(), rows - 1);
+    EXPECT_NO_THROW((void)edited->GetStats());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Unit " + edited->Name() + " is saved at level 99, outside its " +
+                                 std::to_string(rows) + " stat rows; using level " +
+                                 std::to_string(rows - 1)));
+    // The others keep their saved (absent, so 0) level without a word.
+    EXPECT_EQ(balance->Units()[1]->Level(), 0);
 }
 
 TEST(UnitsManager, ListsAndFindsUnlockedTypesInTableOrder) {

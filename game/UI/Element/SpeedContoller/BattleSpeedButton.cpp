@@ -10,16 +10,17 @@
 
 namespace Vesk {
 
-void BattleSpeedButton::Construct(BattleSpeedController* battleSpeedController,
-                                  engine::Text* labelText, std::vector<std::string> sprites) {
-    if (battleSpeedController == nullptr) {
+void BattleSpeedButton::Construct(engine::Ref<BattleSpeedController> battleSpeedController,
+                                  engine::Ref<engine::Text> labelText,
+                                  std::vector<std::string> sprites) {
+    if (!battleSpeedController) {
         throw Utility::ArgumentNullError("battleSpeedController");
     }
-    if (labelText == nullptr) {
+    if (!labelText) {
         throw Utility::ArgumentNullError("labelText");
     }
-    _battleSpeedController = battleSpeedController;
-    _labelText = labelText;
+    _battleSpeedController = std::move(battleSpeedController);
+    _labelText = std::move(labelText);
     _sprites = std::move(sprites);
     if (IsActiveAndEnabled()) {
         Refresh();

@@ -19,8 +19,8 @@ public:
     BattleSpeedButton() = default;
 
     // Scene wiring: the controller, the label and one sprite id per speed step.
-    void Construct(BattleSpeedController* battleSpeedController, engine::Text* labelText,
-                   std::vector<std::string> sprites);
+    void Construct(engine::Ref<BattleSpeedController> battleSpeedController,
+                   engine::Ref<engine::Text> labelText, std::vector<std::string> sprites);
 
     // The button's handler: the next step, then the label and picture.
     void ClickButton();
