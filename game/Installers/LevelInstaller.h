@@ -39,6 +39,7 @@ private:
     void BindLevelData(engine::Container& container) const;
     void BindLevel(engine::Container& container) const;
     void BindPlayerInput(engine::Container& container) const;
+    void BindSpellBook(engine::Container& container) const;
     void WakeUpWhenBuilt(engine::Container& container) const;
 
     engine::Runtime* _runtime;

@@ -30,7 +30,10 @@
 #include "game/Scenes/SceneContext.h"
 #include "game/Scenes/TowerBuilder.h"
 #include "game/Scenes/WorldSprites.h"
+#include "game/Skills/SkillCreator.h"
+#include "game/Skills/SkillManager.h"
 #include "game/SoundManager/SoundManager.h"
+#include "game/Tower/ISelectedSkills.h"
 #include "game/Tower/SpawnTrail.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
 #include "game/Unit/UnitWiring.h"
@@ -205,8 +208,9 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
     links.Win = [level] { level->Win(); };
     links.Lose = [level] { level->Lose(); };
     links.AddGold = [round](std::int32_t amount) { round->AddGold(amount); };
-    parts.playersContainer->Construct(c.ResolveShared<EnemyAI>(), player, eventBus, nullptr,
-                                      parts.hud.healthBars, std::move(links));
+    parts.playersContainer->Construct(c.ResolveShared<EnemyAI>(), player, eventBus,
+                                      c.ResolveShared<ISelectedSkills>(), parts.hud.healthBars,
+                                      std::move(links));
 
     DrawMechanic::SpinMachine::Dependencies machine;
     machine.unitsManager = unitsManager;
@@ -223,7 +227,9 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
     parts.hud.speedButton->Construct(parts.speedController, parts.hud.speedLabel,
                                      layout.SpeedSprites);
     parts.entryPoint->Construct(balance, level, parts.playersContainer,
-                                c.ResolveShared<PlayerInput>());
+                                c.ResolveShared<PlayerInput>(),
+                                c.ResolveShared<Vesk_Brimholds::Skills::SkillManager>(),
+                                c.ResolveShared<Vesk_Brimholds::Skills::SkillCreator>());
     parts.quickBattle->Construct({.balance = balance,
                                   .playerSave = playerSave,
                                   .eventBus = eventBus,

@@ -1,6 +1,7 @@
 #include "game/Skills/SkillConfigs/StunChanceSkillConfig.h"
 
 #include "game/Configs/ConfigReading.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <limits>
 
@@ -14,5 +15,10 @@ StunChanceSkillConfig::StunChanceSkillConfig(const engine::JsonReader& reader)
           reader.Required<std::int32_t>("Duration", 0, std::numeric_limits<std::int32_t>::max())),
       _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
       _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+
+std::shared_ptr<ISkill> StunChanceSkillConfig::GetImplementation(
+    const SkillContainer& container) const {
+    return MakeSkill<StunChanceSkillConfig>(container);
+}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills
