@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Colour.h"
 #include "game/Configs/Level/LevelBalanceData.h"
+#include "game/Players/IEnemyWaves.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ class MainTower;
 class Unit;
 class UnitConfig;
 
-class EnemyAI {
+class EnemyAI final : public IEnemyWaves {
 public:
     static constexpr double kSafeTimeAfterNonTimerSpawn = 0.5;
     static constexpr engine::Colour kEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -62,11 +63,11 @@ public:
     void Dispose();
 
     // Queries.
-    [[nodiscard]] int WavesCount() const {
+    [[nodiscard]] int WavesCount() const override {
         return static_cast<int>(_balanceConfig.EnemiesWaves.size());
     }
     // Waves sent in this battle; kept after it ends.
-    [[nodiscard]] int CurrentWave() const { return _counterWaves; }
+    [[nodiscard]] int CurrentWave() const override { return _counterWaves; }
     [[nodiscard]] int CurrentLevelIndex() const { return _currentLevelIndex; }
     // Splits on "\r\n", "\r" and "\n"; empty lines are dropped when asked.
     [[nodiscard]] static std::vector<std::string> GetLines(std::string_view str,
