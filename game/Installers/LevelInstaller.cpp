@@ -3,14 +3,22 @@
 #include "game/CameraController/CamController.h"
 #include "game/CameraController/IWatcher.h"
 #include "game/Core/PlayerInput.h"
+#include "game/Data/GeneralManager.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/DynamicDiff/DynamicDiff.h"
 #include "game/GameSettings.h"
 #include "game/Level/Level.h"
+#include "game/Players/EnemyAI.h"
 #include "game/Players/PlayersContainer.h"
+#include "game/RoundReward/CurrencySelector.h"
+#include "game/RoundReward/RewardCalculator.h"
+#include "game/RoundReward/RewardChestCalculator.h"
+#include "game/RoundReward/RewardManager.h"
+#include "game/RoundReward/SelectedCurrencyController.h"
 #include "game/Saves/Repositories/TowerUpgradeSaveRepository.h"
+#include "game/Skills/Currency/IResourceController.h"
 #include "game/Skills/GeneralSkillsProvider.h"
 #include "game/Skills/ISkillSaver.h"
 #include "game/Skills/LevelSkillManager.h"
@@ -82,6 +90,9 @@ LevelInstaller::LevelInstaller(engine::Runtime& runtime, engine::Resources resou
     if (!_references.Templates) {
         throw Utility::ArgumentNullError("templates");
     }
+    if (!_references.UIHandler) {
+        throw Utility::ArgumentNullError("uIHandler");
+    }
 }
 
 void LevelInstaller::InstallBindings(Container& container) const {
@@ -98,8 +109,10 @@ void LevelInstaller::InstallBindings(Container& container) const {
     BindLevelData(container);
     BindLevel(container);
     BindPlayerInput(container);
+    BindUIHandler(container);
     container.BindInstance(_references.Templates);
     BindSpellBook(container);
+    BindRewards(container);
 }
 
 void LevelInstaller::BindLevelData(Container& container) const {
@@ -139,6 +152,10 @@ void LevelInstaller::BindPlayerInput(Container& container) const {
     });
 }
 
+void LevelInstaller::BindUIHandler(Container& container) const {
+    container.BindInstance(*_references.UIHandler);
+}
+
 void LevelInstaller::BindSpellBook(Container& container) const {
     container.BindInstance(
         std::make_shared<SkillEffectLinks>(EffectLinks(*_runtime, _references.Templates)));
@@ -147,6 +164,7 @@ void LevelInstaller::BindSpellBook(Container& container) const {
         return std::make_shared<GeneralSkillsProvider>(
             c.ResolveShared<SelectedSkillsManager>(),
             engine::Ref<PlayersContainer>(&c.Resolve<PlayersContainer>()),
+            c.ResolveShared<Vesk_Brimholds::RoundReward::RewardManager>(),
             c.ResolveShared<GlobalGameEventBus>(), c.Resolve<SkillEffectLinks>());
     });
     container.BindSingleton<OpenSkillManager>([](Container& c) {
@@ -163,15 +181,43 @@ void LevelInstaller::BindSpellBook(Container& container) const {
             c.ResolveShared<SkillCollectionConfig>());
     });
     container.BindSingleton<ISkillFactory>([](Container& c) {
-        return std::make_shared<SkillFactory>(c.ResolveShared<OpenSkillManager>(),
-                                              c.ResolveShared<LevelSkillManager>(),
-                                              c.Resolve<SkillEffectLinks>());
+        return std::make_shared<SkillFactory>(
+            c.ResolveShared<OpenSkillManager>(), c.ResolveShared<LevelSkillManager>(),
+            engine::Ref<Brimholds::UI::UIHandler>(&c.Resolve<Brimholds::UI::UIHandler>()),
+            c.Resolve<SkillEffectLinks>());
     });
     container
         .BindSingleton<SelectedSkillsManager>([](Container& c) {
             return std::make_shared<SelectedSkillsManager>(c.ResolveShared<GlobalGameEventBus>());
         })
         .As<ISelectedSkills>();
+}
+
+void LevelInstaller::BindRewards(Container& container) const {
+    using namespace Vesk_Brimholds::RoundReward;
+    // The balance's reward table, shared with every holder of the balance.
+    container.BindSingleton<RoundRewardConfig>(
+        [](Container& c) { return c.Resolve<GameBalance>().RoundReward(); });
+    container.BindSingleton<RewardCalculator>([runtime = _runtime](Container& c) {
+        return std::make_shared<RewardCalculator>(c.ResolveShared<RoundRewardConfig>(),
+                                                  runtime->GetRandom());
+    });
+    container.BindSingleton<RewardChestCalculator>([](Container& c) {
+        return std::make_shared<RewardChestCalculator>(c.ResolveShared<RoundRewardConfig>());
+    });
+    container.BindSingleton<RewardManager>([](Container& c) {
+        return std::make_shared<RewardManager>(
+            c.ResolveShared<RewardCalculator>(), c.ResolveShared<RewardChestCalculator>(),
+            c.ResolveShared<EnemyAI>(),
+            c.ResolveShared<Vesk_Brimholds::Skills::IResourceController>(),
+            c.ResolveShared<SelectedCurrencyController>());
+    });
+    container.BindSingleton<SelectedCurrencyController>();
+    container.BindSingleton<CurrencySelector>([](Container& c) {
+        return std::make_shared<CurrencySelector>(c.ResolveShared<SelectedCurrencyController>(),
+                                                  c.ResolveShared<RoundRewardConfig>(),
+                                                  c.ResolveShared<GeneralManager>());
+    });
 }
 
 void LevelInstaller::WakeUpWhenBuilt(Container& container) const {

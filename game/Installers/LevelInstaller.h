@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/CameraController/CamBase.h"
 #include "game/Scenes/BattleTemplates.h"
+#include "game/UI/UIHandler.h"
 
 #include <memory>
 #include <vector>
@@ -27,10 +28,11 @@ public:
     struct References {
         SceneCameras BaseCams;
         std::shared_ptr<Scenes::BattleTemplates> Templates;
+        engine::Ref<Brimholds::UI::UIHandler> UIHandler;
     };
 
     // The runtime must outlive the container. Throws ArgumentNullError naming a missing
-    // reference ("templates").
+    // reference ("templates", "uIHandler").
     LevelInstaller(engine::Runtime& runtime, engine::Resources resources, References references);
 
     void InstallBindings(engine::Container& container) const;
@@ -39,7 +41,9 @@ private:
     void BindLevelData(engine::Container& container) const;
     void BindLevel(engine::Container& container) const;
     void BindPlayerInput(engine::Container& container) const;
+    void BindUIHandler(engine::Container& container) const;
     void BindSpellBook(engine::Container& container) const;
+    void BindRewards(engine::Container& container) const;
     void WakeUpWhenBuilt(engine::Container& container) const;
 
     engine::Runtime* _runtime;

@@ -36,6 +36,8 @@
 #include "game/Tower/ISelectedSkills.h"
 #include "game/Tower/SpawnTrail.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
+#include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/UIHandler.h"
 #include "game/Unit/UnitWiring.h"
 #include "game/Unit/UnitsManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -72,6 +74,7 @@ struct SceneParts {
     BattleSpeedController* speedController = nullptr;
     Brimholds::BusEventsTimeController* timeController = nullptr;
     CamShaker* camShaker = nullptr;
+    Brimholds::UI::UIHandler* uIHandler = nullptr;
     EntryPoint* entryPoint = nullptr;
     QuickBattle* quickBattle = nullptr;
 };
@@ -166,6 +169,8 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     parts.hud = hudBuilder.Build(scene);
     parts.playerTower.tower->SetHealthBar(parts.hud.playerTowerBar);
     parts.enemyTower.tower->SetHealthBar(parts.hud.enemyTowerBar);
+    parts.uIHandler = &scene.CreateObject("UIHandler").AddComponent<Brimholds::UI::UIHandler>();
+    parts.uIHandler->SetHealthBarsContainer(engine::Ref<HealthBarsContainer>(parts.hud.healthBars));
 
     GameObject& players = scene.CreateObject("PlayersContainer");
     parts.playersContainer = &players.AddComponent<PlayersContainer>();
@@ -257,7 +262,10 @@ void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Co
     SceneParts parts = BuildObjects(scene, runtime, layout, project.Resolve<GameBalance>());
     engine::Container& container =
         scene.CreateObject("SceneContext").AddComponent<SceneContext>(project).Container();
-    LevelInstaller(runtime, resources, {.BaseCams = parts.cameras, .Templates = parts.templates})
+    LevelInstaller(runtime, resources,
+                   {.BaseCams = parts.cameras,
+                    .Templates = parts.templates,
+                    .UIHandler = engine::Ref<Brimholds::UI::UIHandler>(parts.uIHandler)})
         .InstallBindings(container);
     PlayersInstaller(runtime, parts.playersContainer).InstallBindings(container);
     container.Build();

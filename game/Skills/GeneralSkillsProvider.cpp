@@ -1,10 +1,12 @@
 #include "game/Skills/GeneralSkillsProvider.h"
 
 #include "game/Players/PlayersContainer.h"
+#include "game/RoundReward/RewardManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillConfigs/VfxSkillConfig.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Behavior/UnitEffects.h"
+#include "game/Utility/ArgumentNullError.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 #include <utility>
@@ -22,11 +24,22 @@ float ValueOf(const ISkill& skill) {
 GeneralSkillsProvider::GeneralSkillsProvider(
     std::shared_ptr<SelectedSkillsManager> selectedSkillsManager,
     engine::Ref<PlayersContainer> charactersContainer,
+    std::shared_ptr<RoundReward::RewardManager> rewardManager,
     std::shared_ptr<GlobalGameEventBus> globalGameEventBus, SkillEffectLinks links)
     : _selectedSkillsManager(std::move(selectedSkillsManager)),
       _playersContainer(std::move(charactersContainer)),
+      _rewardManager(std::move(rewardManager)),
       _eventBus(std::move(globalGameEventBus)),
       _links(std::move(links)) {
+    if (!_selectedSkillsManager) {
+        throw Utility::ArgumentNullError("selectedSkillsManager");
+    }
+    if (!_rewardManager) {
+        throw Utility::ArgumentNullError("rewardManager");
+    }
+    if (!_eventBus) {
+        throw Utility::ArgumentNullError("globalGameEventBus");
+    }
     _selectedSkillsManager->AddedNewSkill().AddListener(this,
                                                         &GeneralSkillsProvider::OnSelectedNewSkill);
     _eventBus->SubscribeTo(GameEvent::RoundRequestRestart, this,
@@ -49,6 +62,9 @@ void GeneralSkillsProvider::OnSelectedNewSkill(ISkill& skill) {
             break;
         case SkillType::RestoreBase:
             ApplyRestoreBase(skill);
+            break;
+        case SkillType::HandOfMidas:
+            ApplyHandOfMidas(skill);
             break;
         case SkillType::AutoRepairBase:
             _eventBus->SubscribeTo(GameEvent::RoundEnemyWaveReady, this,
@@ -83,6 +99,7 @@ void GeneralSkillsProvider::AutoRestoreBase(GameEvent /*e*/, const std::any& /*p
 }
 
 void GeneralSkillsProvider::ResetValues(GameEvent /*e*/, const std::any& /*param*/) {
+    _rewardManager->SetModifier(1.0f);
     _eventBus->UnsubscribeFrom(GameEvent::RoundEnemyWaveReady, this,
                                &GeneralSkillsProvider::AutoRestoreBase);
 }
@@ -99,6 +116,10 @@ void GeneralSkillsProvider::ApplyRestoreBase(const ISkill& skill) const {
             dynamic_cast<const RestoreBaseSkillConfig*>(skill.SkillConfig().get())) {
         HealPlayerTower(value, config->Vfx());
     }
+}
+
+void GeneralSkillsProvider::ApplyHandOfMidas(const ISkill& skill) const {
+    _rewardManager->SetModifier(1.0f + ValueOf(skill) * 0.01f);
 }
 
 void GeneralSkillsProvider::HealPlayerTower(float percent, const std::string& vfx) const {

@@ -8,9 +8,10 @@ namespace Vesk::Vesk_Brimholds::Skills {
 
 SkillFactory::SkillFactory(std::shared_ptr<OpenSkillManager> openSpellManager,
                            std::shared_ptr<LevelSkillManager> levelSpellManager,
-                           SkillEffectLinks links)
+                           engine::Ref<Brimholds::UI::UIHandler> uIHandler, SkillEffectLinks links)
     : _openSpellManager(std::move(openSpellManager)),
       _levelSpellManager(std::move(levelSpellManager)),
+      _uIHandler(std::move(uIHandler)),
       _links(std::move(links)) {
     if (!_openSpellManager) {
         throw Utility::ArgumentNullError("openSpellManager");
@@ -30,8 +31,15 @@ std::shared_ptr<ISkill> SkillFactory::Create(const std::shared_ptr<SkillConfigBa
 SkillContainer SkillFactory::CreateContainer(const std::shared_ptr<SkillConfigBase>& config) const {
     return {.OpenSpellManager = _openSpellManager,
             .LevelSpellManager = _levelSpellManager,
+            .UIHandler = _uIHandler,
             .Config = config,
             .Links = _links};
 }
+
+SkillFactoryForTestArena::SkillFactoryForTestArena(
+    std::shared_ptr<OpenSkillManager> openSpellManager,
+    std::shared_ptr<LevelSkillManager> levelSpellManager, SkillEffectLinks links)
+    : _factory(std::move(openSpellManager), std::move(levelSpellManager), nullptr,
+               std::move(links)) {}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

@@ -1,6 +1,8 @@
 #pragma once
 // The game scene's skill factory: each config's skill is built from a fresh per-skill container
-// holding the two spell-book managers, the config and the scene's effect links.
+// holding the two spell-book managers, the UI root, the config and the scene's effect links. The
+// skill-test arena's factory does the same without a UI root, so the two kinds that need one
+// (ShieldWall, SeconWind) cannot be built there.
 
 #include "game/Skills/ISkillFactory.h"
 #include "game/Skills/SkillContainer.h"
@@ -15,9 +17,11 @@ class OpenSkillManager;
 
 class SkillFactory final : public ISkillFactory {
 public:
-    // Throws Utility::ArgumentNullError naming "openSpellManager" or "levelSpellManager".
+    // Throws Utility::ArgumentNullError naming "openSpellManager" or "levelSpellManager"; the UI
+    // root is kept even when null.
     SkillFactory(std::shared_ptr<OpenSkillManager> openSpellManager,
-                 std::shared_ptr<LevelSkillManager> levelSpellManager, SkillEffectLinks links);
+                 std::shared_ptr<LevelSkillManager> levelSpellManager,
+                 engine::Ref<Brimholds::UI::UIHandler> uIHandler, SkillEffectLinks links);
 
     // The config's GetImplementation over CreateContainer(config).
     [[nodiscard]] std::shared_ptr<ISkill> Create(
@@ -28,7 +32,24 @@ public:
 private:
     std::shared_ptr<OpenSkillManager> _openSpellManager;
     std::shared_ptr<LevelSkillManager> _levelSpellManager;
+    engine::Ref<Brimholds::UI::UIHandler> _uIHandler;
     SkillEffectLinks _links;
+};
+
+class SkillFactoryForTestArena final : public ISkillFactory {
+public:
+    // Throws as SkillFactory does.
+    SkillFactoryForTestArena(std::shared_ptr<OpenSkillManager> openSpellManager,
+                             std::shared_ptr<LevelSkillManager> levelSpellManager,
+                             SkillEffectLinks links);
+
+    [[nodiscard]] std::shared_ptr<ISkill> Create(
+        const std::shared_ptr<SkillConfigBase>& config) override {
+        return _factory.Create(config);
+    }
+
+private:
+    SkillFactory _factory;
 };
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

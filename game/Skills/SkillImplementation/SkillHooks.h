@@ -1,10 +1,13 @@
 #pragma once
 // Which unit hook each config class's skill overrides, and the effect it builds there (Behaviour
-// on the attack or damage slot, or a passive Effect). Kinds not listed have none.
+// on the attack or damage slot, or a passive Effect); whether its skill needs the UI root, and
+// whether it keeps the root's health-bar layer for its effect. Kinds not listed have none.
 
 #include "game/Skills/SkillConfigs/KamikadzeSkillConfig.h"
 #include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
 #include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
+#include "game/Skills/SkillConfigs/SecondWindSkillConfig.h"
+#include "game/Skills/SkillConfigs/ShieldWallSkillConfig.h"
 #include "game/Skills/SkillConfigs/StunChanceSkillConfig.h"
 #include "game/Skills/SkillConfigs/VfxClipSkillConfig.h"
 #include "game/Skills/SkillConfigs/VfxSkillConfig.h"
@@ -19,6 +22,8 @@
 #include "game/Unit/Behavior/Regeneration.h"
 #include "game/Unit/Behavior/ReviveBehaviour.h"
 #include "game/Unit/Behavior/RighteousFuryBehaviour.h"
+#include "game/Unit/Behavior/SecondWindBehaviour.h"
+#include "game/Unit/Behavior/ShieldWallBehaviour.h"
 #include "game/Unit/Behavior/SniperFocusBehaviour.h"
 #include "game/Unit/Behavior/StunChanceBehaviour.h"
 
@@ -26,19 +31,24 @@ namespace Vesk::Vesk_Brimholds::Skills {
 
 enum class HookSlot { None, Attack, Damage, Passive };
 
+struct NoUIHandler {
+    static constexpr bool NeedsUIHandler = false;
+    static constexpr bool UsesHealthBars = false;
+};
+
 template <class Config>
-struct SkillHook {
+struct SkillHook : NoUIHandler {
     static constexpr HookSlot Slot = HookSlot::None;
 };
 
 template <class B>
-struct AttackHook {
+struct AttackHook : NoUIHandler {
     static constexpr HookSlot Slot = HookSlot::Attack;
     using Behaviour = B;
 };
 
 template <class B>
-struct DamageHook {
+struct DamageHook : NoUIHandler {
     static constexpr HookSlot Slot = HookSlot::Damage;
     using Behaviour = B;
 };
@@ -77,9 +87,19 @@ template <>
 struct SkillHook<KamikadzeSkillConfig> : DamageHook<UnitSystem::KamikadzeBehaviour> {};
 template <>
 struct SkillHook<ReviveSkillConfig> : DamageHook<UnitSystem::ReviveBehaviour> {};
+template <>
+struct SkillHook<SecondWindSkillConfig> : DamageHook<UnitSystem::SecondWindBehaviour> {
+    static constexpr bool NeedsUIHandler = true;
+};
+template <>
+struct SkillHook<ShieldWallSkillConfig> : DamageHook<UnitSystem::ShieldWallBehaviour> {
+    static constexpr bool NeedsUIHandler = true;
+    static constexpr bool UsesHealthBars = true;
+};
 
 template <>
-struct SkillHook<Assets::Vesk_Brimholds::Scripts::Skills::SkillConfigs::RegenerationSkillConfig> {
+struct SkillHook<Assets::Vesk_Brimholds::Scripts::Skills::SkillConfigs::RegenerationSkillConfig>
+    : NoUIHandler {
     static constexpr HookSlot Slot = HookSlot::Passive;
     using Effect = Regeneration;
 };

@@ -1,16 +1,19 @@
 #pragma once
 // The one skill class template every kind's skill is made from: a SkillBase that keeps its
 // config class and, when the kind has an effect (SkillHooks.h), overrides that one hook to build
-// the effect around the slot's occupant with the level value of that moment.
+// the effect around the slot's occupant with the level value of that moment. The shield wall
+// keeps the UI root's health-bar layer for its effects.
 
 #include "game/Skills/SkillBase.h"
 #include "game/Skills/SkillContainer.h"
 #include "game/Skills/SkillImplementation/SkillHooks.h"
+#include "game/UI/UIHandler.h"
 #include "game/Unit/Behavior/SkillEffectArgs.h"
 #include "game/Utility/EnumMembers.h"
 #include "game/Utility/InvalidCastError.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,15 +24,26 @@ class SkillOf final : public SkillBase {
 public:
     using Hook = SkillHook<Config>;
 
-    // Throws Utility::InvalidCastError when the container's config is not a Config.
+    // Throws Utility::InvalidCastError when the container's config is not a Config, and
+    // std::invalid_argument naming the kind when it needs the UI root and the container has
+    // none.
     explicit SkillOf(const SkillContainer& container)
         : SkillBase(container.Config, container.OpenSpellManager, container.LevelSpellManager),
           _config(std::dynamic_pointer_cast<const Config>(container.Config)),
           _links(container.Links) {
+        const std::string kind = Utility::EnumText(container.Config->SkillType());
         if (!_config) {
-            throw Utility::InvalidCastError("The config of " +
-                                            Utility::EnumText(container.Config->SkillType()) +
+            throw Utility::InvalidCastError("The config of " + kind +
                                             " is not of its skill's config class");
+        }
+        [[maybe_unused]] const Brimholds::UI::UIHandler* uIHandler = container.UIHandler.Get();
+        if constexpr (Hook::NeedsUIHandler) {
+            if (uIHandler == nullptr) {
+                throw std::invalid_argument("The skill " + kind + " needs the UI root (uIHandler)");
+            }
+        }
+        if constexpr (Hook::UsesHealthBars) {
+            _healthBarsContainer = uIHandler->HealthBarsContainer();
         }
     }
 
@@ -61,7 +75,7 @@ public:
 
 private:
     [[nodiscard]] SkillEffectArgs EffectArgs() const {
-        return {.Value = LevelValue(), .Links = _links, .HealthBars = {}};
+        return {.Value = LevelValue(), .Links = _links, .HealthBars = _healthBarsContainer};
     }
 
     template <class Slot>
@@ -79,6 +93,7 @@ private:
 
     std::shared_ptr<const Config> _config;
     SkillEffectLinks _links;
+    engine::Ref<HealthBarsContainer> _healthBarsContainer;
 };
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

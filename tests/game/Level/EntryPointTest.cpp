@@ -36,7 +36,9 @@ protected:
     Vesk::EntryPoint* _entryPoint = nullptr;
     std::shared_ptr<Vesk::PlayerInput> _input =
         std::make_shared<Vesk::PlayerInput>(_runtime, engine::Resources());
-    skills_testing::SkillsWorld _skills;
+    skills_testing::SkillsWorld _skills{
+        "", engine::Ref<Vesk::Brimholds::UI::UIHandler>(
+                &_scene->CreateObject("UIHandler").AddComponent<Vesk::Brimholds::UI::UIHandler>())};
 };
 
 TEST_F(EntryPointTest, TheFirstMissingServiceIsNamed) {

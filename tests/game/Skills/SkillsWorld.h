@@ -1,7 +1,8 @@
 #pragma once
 // The spell book over a real skills record in a temporary save file: the shipped collection, the
 // owned and levelled skills, the registry and the scene's skill factory with scripted effect
-// links. The record's reads go through a recorder that keeps every write in order.
+// links and the UI root it is given (none by default). The record's writes go through a recorder
+// that keeps each in order.
 
 #include "game/Data/ProfileWorld.h"
 #include "game/Saves/SaveFolder.h"
@@ -18,6 +19,7 @@
 #include "game/Skills/SkillFactory.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillType.h"
+#include "game/UI/UIHandler.h"
 #include "game/Unit/Behavior/SkillEffectLinks.h"
 
 namespace skills_testing {
@@ -74,7 +76,9 @@ private:
 class SkillsWorld {
 public:
     // A save file written as given ("" for none).
-    explicit SkillsWorld(const std::string& saveText = "") {
+    explicit SkillsWorld(const std::string& saveText = "",
+                         engine::Ref<Vesk::Brimholds::UI::UIHandler> uIHandler = {})
+        : uIHandler(std::move(uIHandler)) {
         if (!saveText.empty()) {
             testing_support::WriteText(folder.SavePath(), saveText);
         }
@@ -95,6 +99,7 @@ public:
         return factory->Create(Config(kind));
     }
 
+    engine::Ref<Vesk::Brimholds::UI::UIHandler> uIHandler;
     saves_testing::SaveFolder folder;
     profile_testing::ProfileWorld profile{folder};
     ScriptedRolls rolls;
@@ -107,7 +112,7 @@ public:
         std::make_shared<Skills::OpenSkillManager>(saver, levels, registry);
     Vesk::SkillEffectLinks links{.Effect = {}, .PlayBattleSound = {}, .Roll = rolls.Roll()};
     std::shared_ptr<Skills::SkillFactory> factory =
-        std::make_shared<Skills::SkillFactory>(owned, levels, links);
+        std::make_shared<Skills::SkillFactory>(owned, levels, uIHandler, links);
     std::shared_ptr<Skills::SkillCreator> creator = std::make_shared<Skills::SkillCreator>(
         std::vector<std::shared_ptr<Skills::ISkillFactory>>{factory}, profile.skillCollection);
 };
