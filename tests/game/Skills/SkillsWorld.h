@@ -4,10 +4,13 @@
 // links and the UI root it is given (none by default). The record's writes go through a recorder
 // that keeps each in order.
 
+#include "engine/core/Scene.h"
+#include "engine/testing/HeadlessApp.h"
 #include "game/Data/ProfileWorld.h"
 #include "game/Saves/SaveFolder.h"
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +22,19 @@
 #include "game/Skills/SkillFactory.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillType.h"
+#include "game/Utility/EnumMembers.h"
 #include "game/UI/UIHandler.h"
 #include "game/Unit/Behavior/SkillEffectLinks.h"
 
 namespace skills_testing {
 
 namespace Skills = Vesk::Vesk_Brimholds::Skills;
+
+// A save file holding only a skills record of the given entries ("{...}, {...}").
+inline std::string SkillsSave(const std::string& entries) {
+    return profile_testing::SaveText(
+        {{"Spells_key", R"({"CurrentVersion": 1, "Skills": [)" + entries + "]}"}});
+}
 
 // Passes every call to the real saver and keeps a copy of each write.
 class RecordingSkillSaver final : public Skills::ISkillSaver {
@@ -73,16 +83,29 @@ private:
     std::shared_ptr<std::vector<float>> _asked = std::make_shared<std::vector<float>>();
 };
 
+// A UI root in a scene of its own, for the kinds whose skills need one.
+class UiRootScene {
+public:
+    UiRootScene() {
+        _app.GetRuntime().Scenes().AddToBuild("Ui", [](engine::Scene&) {});
+        engine::Scene& scene = _app.GetRuntime().Scenes().LoadScene(0);
+        _root = &scene.CreateObject("UIHandler").AddComponent<Vesk::Brimholds::UI::UIHandler>();
+    }
+    [[nodiscard]] engine::Ref<Vesk::Brimholds::UI::UIHandler> Root() const {
+        return engine::Ref<Vesk::Brimholds::UI::UIHandler>(_root);
+    }
+
+private:
+    engine::HeadlessApp _app{1.0 / 30.0};
+    Vesk::Brimholds::UI::UIHandler* _root = nullptr;
+};
+
 class SkillsWorld {
 public:
     // A save file written as given ("" for none).
     explicit SkillsWorld(const std::string& saveText = "",
                          engine::Ref<Vesk::Brimholds::UI::UIHandler> uIHandler = {})
-        : uIHandler(std::move(uIHandler)) {
-        if (!saveText.empty()) {
-            testing_support::WriteText(folder.SavePath(), saveText);
-        }
-    }
+        : uIHandler(std::move(uIHandler)), _saveWritten(Write(folder, saveText)) {}
 
     // Every skill of the collection made and registered, as the scene's start does it.
     void CreateAll() { registry->AddSpell(creator->CreateAll()); }
@@ -99,8 +122,41 @@ public:
         return factory->Create(Config(kind));
     }
 
+    // The kind's shipped asset with every level's value set to value and the given fields
+    // replaced.
+    [[nodiscard]] static std::shared_ptr<Skills::SkillConfigBase> ConfigWith(
+        Skills::SkillType kind, float value,
+        const nlohmann::json& fields = nlohmann::json::object()) {
+        const std::string name = "skills/" + Vesk::Utility::EnumText(kind) + ".json";
+        nlohmann::json asset = nlohmann::json::parse(
+            testing_support::ReadText(std::filesystem::path(BRIMHOLDS_ASSETS_DIR) / name));
+        asset["Stats"][0]["ValuesForLevel"] = std::vector<float>(5, value);
+        asset.merge_patch(fields);
+        return Skills::SkillConfigBase::Create(engine::JsonReader(asset, name));
+    }
+    // The config's skill, owned at level 1 (one card). One per kind: a second card of the
+    // kind would raise the level instead.
+    [[nodiscard]] std::shared_ptr<Skills::ISkill> Owned(
+        const std::shared_ptr<Skills::SkillConfigBase>& config) {
+        std::shared_ptr<Skills::ISkill> skill = factory->Create(config);
+        owned->AddOpenSkill(*skill);
+        return skill;
+    }
+
     engine::Ref<Vesk::Brimholds::UI::UIHandler> uIHandler;
     saves_testing::SaveFolder folder;
+
+private:
+    // Before the save services open the file.
+    static bool Write(const saves_testing::SaveFolder& folder, const std::string& text) {
+        if (!text.empty()) {
+            testing_support::WriteText(folder.SavePath(), text);
+        }
+        return !text.empty();
+    }
+    bool _saveWritten;
+
+public:
     profile_testing::ProfileWorld profile{folder};
     ScriptedRolls rolls;
     std::shared_ptr<RecordingSkillSaver> saver =
