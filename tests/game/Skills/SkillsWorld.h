@@ -22,9 +22,9 @@
 #include "game/Skills/SkillFactory.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillType.h"
-#include "game/Utility/EnumMembers.h"
 #include "game/UI/UIHandler.h"
 #include "game/Unit/Behavior/SkillEffectLinks.h"
+#include "game/Utility/EnumMembers.h"
 
 namespace skills_testing {
 
@@ -107,6 +107,16 @@ public:
                          engine::Ref<Vesk::Brimholds::UI::UIHandler> uIHandler = {})
         : uIHandler(std::move(uIHandler)), _saveWritten(Write(folder, saveText)) {}
 
+    // Effect templates and sounds for the skills made from now on (rolls stay scripted).
+    void Relink(std::function<engine::Ref<Vesk::ParticleController>(const std::string&)> effect,
+                std::function<void(const std::string&)> playBattleSound = {}) {
+        links.Effect = std::move(effect);
+        links.PlayBattleSound = std::move(playBattleSound);
+        factory = std::make_shared<Skills::SkillFactory>(owned, levels, uIHandler, links);
+        creator = std::make_shared<Skills::SkillCreator>(
+            std::vector<std::shared_ptr<Skills::ISkillFactory>>{factory}, profile.skillCollection);
+    }
+
     // Every skill of the collection made and registered, as the scene's start does it.
     void CreateAll() { registry->AddSpell(creator->CreateAll()); }
 
@@ -127,10 +137,16 @@ public:
     [[nodiscard]] static std::shared_ptr<Skills::SkillConfigBase> ConfigWith(
         Skills::SkillType kind, float value,
         const nlohmann::json& fields = nlohmann::json::object()) {
+        return ConfigWith(kind, std::vector<float>(5, value), fields);
+    }
+    // The same with one value per level.
+    [[nodiscard]] static std::shared_ptr<Skills::SkillConfigBase> ConfigWith(
+        Skills::SkillType kind, const std::vector<float>& values,
+        const nlohmann::json& fields = nlohmann::json::object()) {
         const std::string name = "skills/" + Vesk::Utility::EnumText(kind) + ".json";
         nlohmann::json asset = nlohmann::json::parse(
             testing_support::ReadText(std::filesystem::path(BRIMHOLDS_ASSETS_DIR) / name));
-        asset["Stats"][0]["ValuesForLevel"] = std::vector<float>(5, value);
+        asset["Stats"][0]["ValuesForLevel"] = values;
         asset.merge_patch(fields);
         return Skills::SkillConfigBase::Create(engine::JsonReader(asset, name));
     }
