@@ -368,4 +368,184 @@ TEST_F(SkillEffectsTest, UnitsKeepTheLevelValueOfTheirCreation) {
     EXPECT_EQ(countOf(late), 3);
 }
 
+TEST_F(SkillEffectsTest, SelfDestructHitsNearbyFoesOnlyAndNotOnceDead) {
+    SkillKit kit(field);
+    // The stand-in enemy tower's object is at the origin, inside the blast.
+    Unit& bomber = Ready(PlayerType::Blue, "Warrior", {});
+    Unit& near = Ready(PlayerType::Red, "Warrior", {0.0f, 0.0f, 1.5f});
+    bomber.ApplySkill(
+        *kit.Make(SkillType::Kamikadze, 100.0f, {{"PercentChance", 50}, {"ExplodeRadius", 2}}));
+    const float towerHealth = field.Tower(PlayerType::Red).Health()->CurrentHealth();
+    kit.Rolls().Script({false, true});
+
+    Hit(bomber, 10.0f);
+    EXPECT_EQ(kit.Rolls().Asked(), std::vector<float>{}) << "alive after the hit: no roll";
+    Hit(bomber, 500.0f);
+    EXPECT_EQ(kit.Rolls().Asked(), std::vector<float>{50.0f});
+    EXPECT_EQ(HealthOf(near), 100.0f) << "the roll failed";
+    Hit(bomber, 10.0f);
+    EXPECT_EQ(kit.Rolls().Asked().size(), 1u) << "a hit on the dead is ignored";
+
+    BattleField second(kSeed);
+    SkillKit secondKit(second);
+    Unit& bomber2 = second.Spawn(PlayerType::Blue, "Warrior", {});
+    bomber2.Activate();
+    Unit& near2 = second.Spawn(PlayerType::Red, "Warrior", {0.0f, 0.0f, 1.5f});
+    Unit& far2 = second.Spawn(PlayerType::Red, "Warrior", {0.0f, 0.0f, 3.0f});
+    bomber2.ApplySkill(*secondKit.Make(SkillType::Kamikadze, 100.0f,
+                                       {{"PercentChance", 50}, {"ExplodeRadius", 2}}));
+    secondKit.Rolls().Script({true});
+    Hit(bomber2, 500.0f);
+    EXPECT_EQ(HealthOf(near2), 90.0f) << "the unit's hit value, at 100 %";
+    EXPECT_EQ(HealthOf(far2), 100.0f);
+    EXPECT_EQ(second.Tower(PlayerType::Red).Health()->CurrentHealth(), towerHealth);
+}
+
+TEST_F(SkillEffectsTest, PiercingShotFliesOnToTheNextFoeInLineButNeverPastATower) {
+    SkillKit kit(field);
+    Unit& archer = Ready(PlayerType::Blue, "Archer", {});
+    Unit& first = Ready(PlayerType::Red, "Warrior", {0.0f, 0.0f, 4.0f});
+    Unit& aside = Ready(PlayerType::Red, "Warrior", {4.0f, 0.0f, 5.0f});
+    Unit& behind = Ready(PlayerType::Red, "Warrior", {0.0f, 0.0f, 7.0f});
+    archer.ApplySkill(*kit.Make(SkillType::PiercingShot, 40.0f));
+    kit.Rolls().Script({true});
+
+    Attack(archer);
+    Run(1.5);
+
+    EXPECT_EQ(HealthOf(first), 88.0f);
+    EXPECT_EQ(HealthOf(behind), 88.0f);
+    EXPECT_EQ(HealthOf(aside), 100.0f);
+    EXPECT_EQ(kit.Sounds().size(), 1u);
+
+    // Against the tower, even a successful roll shoots the normal arrow.
+    BattleField towerField(kSeed);
+    SkillKit towerKit(towerField);
+    Unit& shooter = towerField.Spawn(PlayerType::Blue, "Archer", {0.0f, 0.0f, 25.0f});
+    shooter.Activate();
+    shooter.Stun();
+    shooter.ApplySkill(*towerKit.Make(SkillType::PiercingShot, 40.0f));
+    towerKit.Rolls().Script({true});
+    Vesk::IHealth& tower = *towerField.Tower(PlayerType::Red).Health();
+    const float before = tower.CurrentHealth();
+    Attack(shooter);
+    towerField.App().RunFor(1.5);
+    EXPECT_EQ(before - tower.CurrentHealth(), 12.0f);
+    EXPECT_TRUE(towerKit.Sounds().empty());
+}
+
+TEST_F(SkillEffectsTest, SniperFocusFiresTheTargetsWholeHealthButNotAtATower) {
+    SkillKit kit(field);
+    Unit& sniper = Ready(PlayerType::Blue, "Archer", {});
+    Unit& foe = Ready(PlayerType::Red, "Warrior", {0.0f, 0.0f, 4.0f});
+    foe.Health()->Reduce(30.0f);
+    sniper.ApplySkill(*kit.Make(SkillType::SniperFocus, 10.0f));
+    kit.Rolls().Script({false, true});
+
+    Attack(sniper);
+    Run(1.0);
+    EXPECT_EQ(HealthOf(foe), 58.0f) << "a failed roll shoots the normal arrow";
+    Attack(sniper);
+    Run(1.0);
+    EXPECT_EQ(log.Damages(), (std::vector<float>{12.0f, 58.0f}));
+    EXPECT_TRUE(foe.Health()->IsDie());
+
+    BattleField towerField(kSeed);
+    SkillKit towerKit(towerField);
+    Unit& shooter = towerField.Spawn(PlayerType::Blue, "Archer", {0.0f, 0.0f, 25.0f});
+    shooter.Activate();
+    shooter.Stun();
+    shooter.ApplySkill(*towerKit.Make(SkillType::SniperFocus, 10.0f));
+    towerKit.Rolls().Script({true});
+    Vesk::IHealth& tower = *towerField.Tower(PlayerType::Red).Health();
+    const float before = tower.CurrentHealth();
+    Attack(shooter);
+    towerField.App().RunFor(1.5);
+    EXPECT_EQ(before - tower.CurrentHealth(), 12.0f);
+}
+
+TEST_F(SkillEffectsTest, HeroResolveReachesOnlyALivingTargetAndHitsAtOnce) {
+    SkillKit kit(field);
+    Unit& hero = Ready(PlayerType::Blue, "Warrior", {});
+    Unit& foe = Ready(PlayerType::Red, "Warrior", {0.0f, 0.0f, 1.0f});
+    hero.ApplySkill(*kit.Make(SkillType::HeroResolve, 50.0f));
+    const auto& action = hero.ActionBehaviour();
+
+    EXPECT_FALSE(action->CheckDistance()) << "no target yet";
+    (void)action->GetTarget();
+    EXPECT_TRUE(action->CheckDistance());
+    action->Execute();
+    EXPECT_EQ(log.Damages(), std::vector<float>{15.0f});
+
+    field.Runtime().Destroy(foe.GetGameObject());
+    field.App().Step();
+    EXPECT_FALSE(action->CheckDistance()) << "its target is gone";
+    action->Execute();
+    EXPECT_EQ(log.Damages().size(), 1u);
+}
+
+TEST_F(SkillEffectsTest, DefendersShieldIgnoresHitsWhileItsBlockLasts) {
+    SkillKit kit(field);
+    Unit& unit = Ready(PlayerType::Blue, "Warrior", {});
+    unit.ApplySkill(*kit.Make(SkillType::DefendersShield, 2.5f));
+    EXPECT_TRUE(unit.BuffReceiver()->IsActiveBuff(Vesk::EBuff::Block));
+
+    Hit(unit, 30.0f);
+    Run(1.9);
+    Hit(unit, 30.0f);
+    EXPECT_EQ(HealthOf(unit), 100.0f);
+    Run(0.5);
+    EXPECT_FALSE(unit.BuffReceiver()->IsActiveBuff(Vesk::EBuff::Block)) << "2.5 rounds to 2 s";
+    Hit(unit, 30.0f);
+    EXPECT_EQ(HealthOf(unit), 70.0f);
+}
+
+TEST_F(SkillEffectsTest, RighteousFurySpeedsTheAttackFromItsBuildSpeed) {
+    SkillKit kit(field);
+    Unit& unit = Ready(PlayerType::Blue, "Warrior", {});
+    unit.ApplySkill(*kit.Make(SkillType::RighteousFury, 50.0f));
+    const auto* animator = unit.Animator()->GetComponent<engine::Animator>();
+    EXPECT_FLOAT_EQ(animator->GetFloat(Vesk::UnitAnimator::kSpeedAttack), 1.5f);
+    Hit(unit, 30.0f);
+    EXPECT_EQ(HealthOf(unit), 70.0f) << "hits pass unchanged";
+}
+
+TEST_F(SkillEffectsTest, RegenerationHealsAShareOfTheInitialHealthEachSecond) {
+    SkillKit kit(field);
+    Unit& unit = Ready(PlayerType::Blue, "Warrior", {});
+    kit.Make(SkillType::Regeneration, 5.0f)->WrapPassiveBuff(unit.Container());
+    Run(1.2);
+    EXPECT_EQ(HealthOf(unit), 100.0f) << "nothing above the maximum";
+    Hit(unit, 12.0f);
+    Run(1.1);
+    EXPECT_EQ(HealthOf(unit), 93.0f);
+    Run(1.1);
+    EXPECT_EQ(HealthOf(unit), 98.0f);
+    Run(1.1);
+    EXPECT_EQ(HealthOf(unit), 100.0f);
+}
+
+// Bullets and their callbacks hold the target's slot and the shooter's effect safely.
+TEST_F(SkillEffectsTest, ShotsInFlightSurviveTheirTargetOrShooterGoing) {
+    SkillKit kit(field);
+    Unit& poisoner = Ready(PlayerType::Blue, "Archer", {});
+    Unit& victim = Ready(PlayerType::Red, "Warrior", {0.0f, 0.0f, 6.0f});
+    poisoner.ApplySkill(*kit.Make(SkillType::PoisonMastery, 3.0f));
+    Attack(poisoner);
+    field.Runtime().Destroy(victim.GetGameObject());
+    Run(1.5);
+    EXPECT_TRUE(log.hits.empty()) << "the target was gone before the poison could land";
+
+    Unit& piercer = Ready(PlayerType::Blue, "Archer", {3.0f, 0.0f, 0.0f});
+    Unit& first = Ready(PlayerType::Red, "Warrior", {3.0f, 0.0f, 6.0f});
+    Unit& behind = Ready(PlayerType::Red, "Warrior", {3.0f, 0.0f, 9.0f});
+    piercer.ApplySkill(*kit.Make(SkillType::PiercingShot, 40.0f));
+    kit.Rolls().Script({true});
+    Attack(piercer);
+    field.Runtime().Destroy(piercer.GetGameObject());
+    Run(1.5);
+    EXPECT_EQ(HealthOf(first), 88.0f);
+    EXPECT_EQ(HealthOf(behind), 100.0f) << "the shooter's effect was gone when the arrow landed";
+}
+
 }  // namespace
