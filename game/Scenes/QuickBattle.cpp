@@ -69,6 +69,9 @@ void QuickBattle::OnRoundEnded(GameEvent, const std::any&) {
 
 engine::Task<> QuickBattle::NextBattle() {
     co_await engine::Delay(GetRuntime().Tasks(), kNextBattleDelay, engine::Clock::Unscaled);
+    // Back to the lobby, as the screens do once the reward is taken: the skills in play and the
+    // General effects are cleared before the next battle puts them in play again.
+    _deps.eventBus->DispatchEvent(GameEvent::RoundRequestRestart);
     Begin();
 }
 

@@ -2,9 +2,9 @@
 // TEMPORARY: stands in for the lobby and the unit-pick panel until the screen flow exists; the
 // screen-flow work replaces it. Once the scene has started it picks the first unlocked unit types
 // (as many as a battle needs) plus the reels' special entries, prepares and starts a battle and
-// shows the draw machine; a few seconds after each round ends it starts the next one. For runs
-// that nobody watches it can also draw by itself whenever the machine is free and the battle gold
-// covers the price.
+// shows the draw machine; a few seconds after each round ends it requests the restart and starts
+// the next one. For runs that nobody watches it can also draw by itself whenever the machine is
+// free and the battle gold covers the price.
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The whole game scene running headless with a fixed frame and seed over a fresh data folder,
-// played by the launcher's own drawing: whenever the machine is free and the battle gold covers
-// the price.
+// The whole game scene running headless with a fixed frame and seed over a fresh data folder
+// (optionally owning skills), played by the launcher's own drawing: whenever the machine is free
+// and the battle gold covers the price.
 // Also used by the campaign benchmark, so it needs no test framework.
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +23,7 @@
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/GameSession.h"
 #include "game/Scenes/QuickBattle.h"
+#include "game/Skills/ISkillSaver.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace BattleTesting {
@@ -61,14 +63,18 @@ private:
 
 class BattleRun {
 public:
-    // A fresh profile at the given saved level.
-    explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame)
+    // A fresh profile at the given saved level, owning the given skills.
+    explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame,
+                       const std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>& owned = {})
         : _app(frame, seed) {
         Vesk::PoolManager::ClearPool();
         _runtime.Local<engine::AudioSystem>().LoadAssets(_resources);
         _session.emplace(_runtime, _resources, _folder.Path());
         if (level != 0) {
             Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().SetCurrentLevel(level);
+        }
+        if (!owned.empty()) {
+            Project().Resolve<Vesk::Vesk_Brimholds::Skills::ISkillSaver>().SaveSkills(owned);
         }
         _session->LoadGameScene();
         Project().Resolve<Vesk::GlobalGameEventBus>().SubscribeTo(
@@ -90,6 +96,7 @@ public:
     }
 
     [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
+    [[nodiscard]] engine::HeadlessApp& App() { return _app; }
     [[nodiscard]] engine::Container& Project() { return _session->Project(); }
     [[nodiscard]] engine::Container& Scene() { return *_session->SceneContainer(); }
     [[nodiscard]] int SavedLevel() {

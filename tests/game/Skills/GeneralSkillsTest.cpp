@@ -46,10 +46,10 @@ protected:
 
     void PutInPlay(SkillType kind, float value) {
         selected->AddSkill(
-            world.Owned(SkillsWorld::ConfigWith(kind, value, {{"Vfx", kHealEffect}})));
+            world.Owned(ConfigWith(kind, value, {{"Vfx", kHealEffect}})));
     }
     void PutInPlayPlain(SkillType kind, float value) {
-        selected->AddSkill(world.Owned(SkillsWorld::ConfigWith(kind, value)));
+        selected->AddSkill(world.Owned(ConfigWith(kind, value)));
     }
     [[nodiscard]] float TowerHealth() const { return _player.tower->Health()->CurrentHealth(); }
     // Heal effects taken from the pool and playing.

@@ -4,6 +4,7 @@
 // links and the UI root it is given (none by default). The record's writes go through a recorder
 // that keeps each in order.
 
+#include "SkillAssets.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/Data/ProfileWorld.h"
@@ -56,33 +57,6 @@ private:
     std::shared_ptr<Skills::ISkillSaver> _saver;
 };
 
-// Chance rolls answered from a script, in order; past its end every roll fails. Keeps the
-// chances asked.
-class ScriptedRolls {
-public:
-    void Script(std::initializer_list<bool> results) {
-        _results->insert(_results->end(), results.begin(), results.end());
-    }
-    [[nodiscard]] const std::vector<float>& Asked() const { return *_asked; }
-    [[nodiscard]] std::size_t Left() const { return _results->size(); }
-
-    [[nodiscard]] std::function<bool(float)> Roll() const {
-        return [results = _results, asked = _asked](float percent) {
-            asked->push_back(percent);
-            if (results->empty()) {
-                return false;
-            }
-            const bool result = results->front();
-            results->pop_front();
-            return result;
-        };
-    }
-
-private:
-    std::shared_ptr<std::deque<bool>> _results = std::make_shared<std::deque<bool>>();
-    std::shared_ptr<std::vector<float>> _asked = std::make_shared<std::vector<float>>();
-};
-
 // A UI root in a scene of its own, for the kinds whose skills need one.
 class UiRootScene {
 public:
@@ -132,24 +106,6 @@ public:
         return factory->Create(Config(kind));
     }
 
-    // The kind's shipped asset with every level's value set to value and the given fields
-    // replaced.
-    [[nodiscard]] static std::shared_ptr<Skills::SkillConfigBase> ConfigWith(
-        Skills::SkillType kind, float value,
-        const nlohmann::json& fields = nlohmann::json::object()) {
-        return ConfigWith(kind, std::vector<float>(5, value), fields);
-    }
-    // The same with one value per level.
-    [[nodiscard]] static std::shared_ptr<Skills::SkillConfigBase> ConfigWith(
-        Skills::SkillType kind, const std::vector<float>& values,
-        const nlohmann::json& fields = nlohmann::json::object()) {
-        const std::string name = "skills/" + Vesk::Utility::EnumText(kind) + ".json";
-        nlohmann::json asset = nlohmann::json::parse(
-            testing_support::ReadText(std::filesystem::path(BRIMHOLDS_ASSETS_DIR) / name));
-        asset["Stats"][0]["ValuesForLevel"] = values;
-        asset.merge_patch(fields);
-        return Skills::SkillConfigBase::Create(engine::JsonReader(asset, name));
-    }
     // The config's skill, owned at level 1 (one card). One per kind: a second card of the
     // kind would raise the level instead.
     [[nodiscard]] std::shared_ptr<Skills::ISkill> Owned(
