@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Data/RoundDataManager.h"
+#include "game/Level/Level.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/RoundReward/RewardManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
@@ -63,6 +65,23 @@ TEST(SkillsInBattleTest, OwnedGeneralSkillsTakeEffectAtEveryBattleStart) {
     EXPECT_EQ(InPlay(run), (std::vector<std::string>{"41", "43"}));
     EXPECT_EQ(players.RatioReward(), 1.2f) << "again in the next battle";
     EXPECT_EQ(rewards.Modifier(), 1.2f);
+}
+
+TEST(SkillsInBattleTest, ABattleStartedWithTheSkillsStillInPlayAddsNoneTwice) {
+    BattleRun run(kSeed, 0, BattleTesting::kBattleFrame, {{"43", true, 1}, {"41", true, 1}});
+    auto& level = run.Scene().Resolve<Vesk::Level>();
+    const auto& round = run.Project().Resolve<Vesk::Utility::RoundDataManager>();
+    ASSERT_EQ(InPlay(run), (std::vector<std::string>{"43", "41"})) << "in opened order";
+    run.App().RunUntil(
+        [&round] { return round.CurrentRound().State() == Vesk::Utility::RoundState::Ended; },
+        BattleTesting::kBattleTimeout);
+
+    // The next battle starts before any restart request has emptied the skills in play.
+    level.Restart();
+    EXPECT_NO_THROW(level.StartBattle());
+
+    EXPECT_EQ(round.CurrentRound().State(), Vesk::Utility::RoundState::Playing);
+    EXPECT_EQ(InPlay(run), (std::vector<std::string>{"43", "41"}));
 }
 
 TEST(SkillsInBattleTest, EveryUnitEffectInPlayFightsTheBattleToItsEndAlikeFromOneSeed) {
