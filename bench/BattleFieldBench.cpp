@@ -103,19 +103,13 @@ void BM_BattleFieldFrameEveryHookKind(benchmark::State& state) {
     FieldFrames(state, true);
 }
 
-BENCHMARK(BM_BattleFieldFrame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleFieldFrameEveryHookKind)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+// Units per side, three fresh fields each.
+void FieldSizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(50)->Arg(200)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(
+        benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_BattleFieldFrame)->Apply(FieldSizes);
+BENCHMARK(BM_BattleFieldFrameEveryHookKind)->Apply(FieldSizes);
 
 }  // namespace

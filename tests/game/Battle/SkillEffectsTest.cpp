@@ -96,6 +96,27 @@ protected:
     }
     static std::string VfxOf(const ISkill& skill);
     void Run(double seconds) { field.App().RunFor(seconds); }
+    struct TowerShot {
+        float damage = 0.0f;
+        // Sounds the skill itself played; the normal arrow plays its own.
+        std::size_t skillSounds = 0;
+    };
+    // What the enemy tower loses to an archer with the kind whose roll succeeds, on a field of
+    // its own with no enemy units.
+    static TowerShot TowerDamageOfASuccessfulRoll(SkillType kind) {
+        BattleField towerField(kSeed);
+        SkillKit kit(towerField);
+        Unit& shooter = towerField.Spawn(PlayerType::Blue, "Archer", {0.0f, 0.0f, 25.0f});
+        shooter.Activate();
+        shooter.Stun();
+        shooter.ApplySkill(*kit.Make(kind, 40.0f));
+        kit.Rolls().Script({true});
+        Vesk::IHealth& tower = *towerField.Tower(PlayerType::Red).Health();
+        const float before = tower.CurrentHealth();
+        Attack(shooter);
+        towerField.App().RunFor(1.5);
+        return {before - tower.CurrentHealth(), kit.Sounds().size()};
+    }
 
     BattleField field{kSeed};
     DamageLog log{field};
@@ -418,20 +439,9 @@ TEST_F(SkillEffectsTest, PiercingShotFliesOnToTheNextFoeInLineButNeverPastATower
     EXPECT_EQ(HealthOf(aside), 100.0f);
     EXPECT_EQ(kit.Sounds().size(), 1u);
 
-    // Against the tower, even a successful roll shoots the normal arrow.
-    BattleField towerField(kSeed);
-    SkillKit towerKit(towerField);
-    Unit& shooter = towerField.Spawn(PlayerType::Blue, "Archer", {0.0f, 0.0f, 25.0f});
-    shooter.Activate();
-    shooter.Stun();
-    shooter.ApplySkill(*towerKit.Make(SkillType::PiercingShot, 40.0f));
-    towerKit.Rolls().Script({true});
-    Vesk::IHealth& tower = *towerField.Tower(PlayerType::Red).Health();
-    const float before = tower.CurrentHealth();
-    Attack(shooter);
-    towerField.App().RunFor(1.5);
-    EXPECT_EQ(before - tower.CurrentHealth(), 12.0f);
-    EXPECT_TRUE(towerKit.Sounds().empty());
+    const TowerShot atTower = TowerDamageOfASuccessfulRoll(SkillType::PiercingShot);
+    EXPECT_EQ(atTower.damage, 12.0f);
+    EXPECT_EQ(atTower.skillSounds, 0u) << "against the tower, the normal arrow";
 }
 
 TEST_F(SkillEffectsTest, SniperFocusFiresTheTargetsWholeHealthButNotAtATower) {
@@ -450,18 +460,9 @@ TEST_F(SkillEffectsTest, SniperFocusFiresTheTargetsWholeHealthButNotAtATower) {
     EXPECT_EQ(log.Damages(), (std::vector<float>{12.0f, 58.0f}));
     EXPECT_TRUE(foe.Health()->IsDie());
 
-    BattleField towerField(kSeed);
-    SkillKit towerKit(towerField);
-    Unit& shooter = towerField.Spawn(PlayerType::Blue, "Archer", {0.0f, 0.0f, 25.0f});
-    shooter.Activate();
-    shooter.Stun();
-    shooter.ApplySkill(*towerKit.Make(SkillType::SniperFocus, 10.0f));
-    towerKit.Rolls().Script({true});
-    Vesk::IHealth& tower = *towerField.Tower(PlayerType::Red).Health();
-    const float before = tower.CurrentHealth();
-    Attack(shooter);
-    towerField.App().RunFor(1.5);
-    EXPECT_EQ(before - tower.CurrentHealth(), 12.0f);
+    const TowerShot atTower = TowerDamageOfASuccessfulRoll(SkillType::SniperFocus);
+    EXPECT_EQ(atTower.damage, 12.0f) << "against the tower, the normal arrow";
+    EXPECT_EQ(atTower.skillSounds, 0u);
 }
 
 TEST_F(SkillEffectsTest, HeroResolveReachesOnlyALivingTargetAndHitsAtOnce) {
