@@ -63,10 +63,14 @@ void PutOwnedSkillsInPlay(OpenSkillManager& owned, SelectedSkillsManager& select
 // The skills' effect templates from the scene's templates, battle sounds from the sound
 // manager, rolls from the run's seeded random.
 SkillEffectLinks EffectLinks(engine::Runtime& runtime,
-                             std::shared_ptr<Scenes::BattleTemplates> templates) {
+                             const std::shared_ptr<Scenes::BattleTemplates>& templates) {
     SkillEffectLinks links;
-    links.Effect = [templates = std::move(templates)](const std::string& id) {
-        const engine::GameObject* effect = templates->Effect(id).Get();
+    // Weak: effects resolve their templates when they are built, and must not keep the scene's
+    // templates alive past the scene.
+    links.Effect = [templates =
+                        std::weak_ptr<Scenes::BattleTemplates>(templates)](const std::string& id) {
+        const std::shared_ptr<Scenes::BattleTemplates> alive = templates.lock();
+        const engine::GameObject* effect = alive ? alive->Effect(id).Get() : nullptr;
         return engine::Ref<ParticleController>(
             effect != nullptr ? effect->GetComponent<ParticleController>() : nullptr);
     };

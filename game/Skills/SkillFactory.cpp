@@ -36,10 +36,4 @@ SkillContainer SkillFactory::CreateContainer(const std::shared_ptr<SkillConfigBa
             .Links = _links};
 }
 
-SkillFactoryForTestArena::SkillFactoryForTestArena(
-    std::shared_ptr<OpenSkillManager> openSpellManager,
-    std::shared_ptr<LevelSkillManager> levelSpellManager, SkillEffectLinks links)
-    : _factory(std::move(openSpellManager), std::move(levelSpellManager), nullptr,
-               std::move(links)) {}
-
 }  // namespace Vesk::Vesk_Brimholds::Skills

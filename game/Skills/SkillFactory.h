@@ -1,8 +1,6 @@
 #pragma once
 // The game scene's skill factory: each config's skill is built from a fresh per-skill container
-// holding the two spell-book managers, the UI root, the config and the scene's effect links. The
-// skill-test arena's factory does the same without a UI root, so the two kinds that need one
-// (ShieldWall, SeconWind) cannot be built there.
+// holding the two spell-book managers, the UI root, the config and the scene's effect links.
 
 #include "game/Skills/ISkillFactory.h"
 #include "game/Skills/SkillContainer.h"
@@ -34,22 +32,6 @@ private:
     std::shared_ptr<LevelSkillManager> _levelSpellManager;
     engine::Ref<Brimholds::UI::UIHandler> _uIHandler;
     SkillEffectLinks _links;
-};
-
-class SkillFactoryForTestArena final : public ISkillFactory {
-public:
-    // Throws as SkillFactory does.
-    SkillFactoryForTestArena(std::shared_ptr<OpenSkillManager> openSpellManager,
-                             std::shared_ptr<LevelSkillManager> levelSpellManager,
-                             SkillEffectLinks links);
-
-    [[nodiscard]] std::shared_ptr<ISkill> Create(
-        const std::shared_ptr<SkillConfigBase>& config) override {
-        return _factory.Create(config);
-    }
-
-private:
-    SkillFactory _factory;
 };
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/Skills/SkillFactoryForTestArena.h"
 #include "game/Skills/SkillFormOpenAnim.h"
 #include "game/Skills/SkillImplementation/Skills.h"
 #include "game/Skills/SkillKindRules.h"
