@@ -78,9 +78,12 @@ int Run(const brimholds::CommandLine& options) {
 
     StartAudio(runtime, resources, options.mode == brimholds::PresentMode::Window);
     Vesk::Scenes::GameSession session(runtime, resources, engine::DataPaths().Folder());
-    // Nobody can tap in a headless or screenshot run, so the launcher draws by itself there.
-    session.LoadGameScene().FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(
-        options.mode != brimholds::PresentMode::Window);
+    // Nobody can tap in a headless or screenshot run, so the launcher begins the first battle and
+    // draws by itself there.
+    const bool unattended = options.mode != brimholds::PresentMode::Window;
+    auto* launcher = session.LoadGameScene().FindObjectOfType<Vesk::Scenes::QuickBattle>();
+    launcher->SetAutoBegin(unattended);
+    launcher->SetAutoDraw(unattended);
     engine::Application application(runtime, *presenter);
     const long frames = application.Run(options.FramesToRun());
 

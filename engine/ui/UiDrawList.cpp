@@ -20,6 +20,10 @@ std::vector<UiDrawItem> UiDrawList::Build(Runtime& runtime) {
             return;
         }
         const RectGeometry& geometry = context.geometry;
+        // A node scaled to nothing (a counter scaled out, a pop-in at its start) draws nothing.
+        if (geometry.scale.x == 0.0f || geometry.scale.y == 0.0f) {
+            return;
+        }
         const Rect pixels = geometry.PixelRect();
         UiDrawItem item;
         if (context.clip) {

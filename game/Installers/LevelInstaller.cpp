@@ -18,7 +18,7 @@
 #include "game/RoundReward/RewardManager.h"
 #include "game/RoundReward/SelectedCurrencyController.h"
 #include "game/Saves/Repositories/TowerUpgradeSaveRepository.h"
-#include "game/Skills/Currency/IResourceController.h"
+#include "game/Skills/Currency/ResourceController.h"
 #include "game/Skills/GeneralSkillsProvider.h"
 #include "game/Skills/ISkillSaver.h"
 #include "game/Skills/LevelSkillManager.h"
@@ -42,6 +42,7 @@ namespace {
 using engine::Container;
 using namespace Brimholds::Data;
 using Brimholds::Saves::Repositories::TowerUpgradeSaveRepository;
+using namespace Vesk_Brimholds::RoundReward;
 using namespace Vesk_Brimholds::Skills;
 
 // The tower level counter starts again at 1; the track levels stay.
@@ -94,8 +95,8 @@ LevelInstaller::LevelInstaller(engine::Runtime& runtime, engine::Resources resou
     if (!_references.Templates) {
         throw Utility::ArgumentNullError("templates");
     }
-    if (!_references.UIHandler) {
-        throw Utility::ArgumentNullError("uIHandler");
+    if (!_references.UiHandler) {
+        throw Utility::ArgumentNullError("uiHandler");
     }
 }
 
@@ -129,6 +130,13 @@ void LevelInstaller::BindLevel(Container& container) const {
     container.BindSingleton<Level>([runtime = _runtime](Container& c) {
         auto level = std::make_shared<Level>(*runtime);
         Level::Links links;
+        links.ResetRoundRewards = [rewards = c.ResolveShared<RewardManager>(),
+                                   selected = c.ResolveShared<SelectedCurrencyController>(),
+                                   selector = c.ResolveShared<CurrencySelector>()] {
+            rewards->ResetValues();
+            selected->ResetValues();
+            (void)selector->Select();
+        };
         links.ResetCurrentTowerLevel = [repository =
                                             c.ResolveShared<TowerUpgradeSaveRepository>()] {
             ResetCurrentTowerLevel(*repository);
@@ -157,7 +165,7 @@ void LevelInstaller::BindPlayerInput(Container& container) const {
 }
 
 void LevelInstaller::BindUIHandler(Container& container) const {
-    container.BindInstance(*_references.UIHandler);
+    container.BindInstance(*_references.UiHandler);
 }
 
 void LevelInstaller::BindSpellBook(Container& container) const {
@@ -198,7 +206,6 @@ void LevelInstaller::BindSpellBook(Container& container) const {
 }
 
 void LevelInstaller::BindRewards(Container& container) const {
-    using namespace Vesk_Brimholds::RoundReward;
     // The balance's reward table, shared with every holder of the balance.
     container.BindSingleton<RoundRewardConfig>(
         [](Container& c) { return c.Resolve<GameBalance>().RoundReward(); });
@@ -213,7 +220,7 @@ void LevelInstaller::BindRewards(Container& container) const {
         return std::make_shared<RewardManager>(
             c.ResolveShared<RewardCalculator>(), c.ResolveShared<RewardChestCalculator>(),
             c.ResolveShared<EnemyAI>(),
-            c.ResolveShared<Vesk_Brimholds::Skills::IResourceController>(),
+            c.ResolveShared<Vesk_Brimholds::Skills::ResourceController>(),
             c.ResolveShared<SelectedCurrencyController>());
     });
     container.BindSingleton<SelectedCurrencyController>();

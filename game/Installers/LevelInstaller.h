@@ -2,8 +2,10 @@
 // Binds the game scene's level services into the scene container, in binding order: the
 // difficulty singleton, the camera controller (as IWatcher only), the unit roster, the scene
 // cameras, a hook that wakes the camera controller once the container is built, the level store,
-// the level flow and the scene's own player input. The scene's templates are bound as an
-// instance for the sides.
+// the level flow, the scene's own player input, the UI root, the spell book (the skill registry,
+// the General-skill effects, the owned and levelled skills, the skill creator and factory, the
+// skills in play), then the round-reward table and the five round-reward services. The scene's
+// templates are bound as an instance for the sides and the skills' effects.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -28,11 +30,11 @@ public:
     struct References {
         SceneCameras BaseCams;
         std::shared_ptr<Scenes::BattleTemplates> Templates;
-        engine::Ref<Brimholds::UI::UIHandler> UIHandler;
+        engine::Ref<Brimholds::UI::UIHandler> UiHandler;
     };
 
     // The runtime must outlive the container. Throws ArgumentNullError naming a missing
-    // reference ("templates", "uIHandler").
+    // reference ("templates", "uiHandler").
     LevelInstaller(engine::Runtime& runtime, engine::Resources resources, References references);
 
     void InstallBindings(engine::Container& container) const;

@@ -8,6 +8,7 @@
 #include "game/Skills/SkillCreator.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utility/ArgumentNullError.h"
 
 #include <utility>
@@ -17,6 +18,7 @@ namespace Vesk {
 void EntryPoint::Construct(
     std::shared_ptr<const Brimholds::Data::GameBalance> balance, std::shared_ptr<Level> level,
     engine::Ref<PlayersContainer> charactersContainer, std::shared_ptr<PlayerInput> playerInput,
+    engine::Ref<Brimholds::UI::UIHandler> uIHandler,
     std::shared_ptr<Vesk_Brimholds::Skills::SkillManager> spellManager,
     std::shared_ptr<const Vesk_Brimholds::Skills::SkillCreator> spellCreator) {
     if (!balance) {
@@ -43,6 +45,10 @@ void EntryPoint::Construct(
         throw Utility::ArgumentNullError("playerInput");
     }
     _playerInput = std::move(playerInput);
+    if (!uIHandler) {
+        throw Utility::ArgumentNullError("uIHandler");
+    }
+    _uIHandler = std::move(uIHandler);
 }
 
 void EntryPoint::Start() {
@@ -51,6 +57,7 @@ void EntryPoint::Start() {
     const int index = _level->LevelBalanceIndex();
     _charactersContainer->Init(_level->LevelBalances()[static_cast<std::size_t>(index)],
                                _level->EnemyTowerHealth());
+    _uIHandler->Init(_level);
     if (CamShaker* shaker = _camShaker.Get()) {
         if (MainTower* playerTower = _charactersContainer->PlayerTower().Get()) {
             shaker->Init(*playerTower);

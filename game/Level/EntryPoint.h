@@ -1,7 +1,7 @@
 #pragma once
 // Sets the game scene up once when it starts: every skill of the collection into the registry,
-// the level's tables, both towers, the camera shaker on the player's tower, the player's input,
-// and the first round made ready.
+// the level's tables, both towers, the UI root (which shows the lobby), the camera shaker on the
+// player's tower, the player's input, and the first round made ready.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -18,6 +18,9 @@ class PlayersContainer;
 namespace Brimholds::Data {
 class GameBalance;
 }
+namespace Brimholds::UI {
+class UIHandler;
+}
 namespace Vesk_Brimholds::Skills {
 class SkillCreator;
 class SkillManager;
@@ -32,11 +35,12 @@ public:
     void SetCamShaker(engine::Ref<CamShaker> camShaker) { _camShaker = std::move(camShaker); }
 
     // Stores the services; the first null one, in the order balance, spellManager, spellCreator,
-    // level, charactersContainer, playerInput, throws Utility::ArgumentNullError naming it, and
-    // the later ones stay unset. The UI root joins here later.
+    // level, charactersContainer, playerInput, uIHandler, throws Utility::ArgumentNullError
+    // naming it, and the later ones stay unset.
     void Construct(std::shared_ptr<const Brimholds::Data::GameBalance> balance,
                    std::shared_ptr<Level> level, engine::Ref<PlayersContainer> charactersContainer,
                    std::shared_ptr<PlayerInput> playerInput,
+                   engine::Ref<Brimholds::UI::UIHandler> uIHandler,
                    std::shared_ptr<Vesk_Brimholds::Skills::SkillManager> spellManager,
                    std::shared_ptr<const Vesk_Brimholds::Skills::SkillCreator> spellCreator);
 
@@ -49,6 +53,7 @@ private:
     std::shared_ptr<Level> _level;
     engine::Ref<PlayersContainer> _charactersContainer;
     std::shared_ptr<PlayerInput> _playerInput;
+    engine::Ref<Brimholds::UI::UIHandler> _uIHandler;
     std::shared_ptr<Vesk_Brimholds::Skills::SkillManager> _spellManager;
     std::shared_ptr<const Vesk_Brimholds::Skills::SkillCreator> _spellCreator;
 };

@@ -6,6 +6,7 @@
 #include "game/Pool/PoolManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/Panels/RevivePanel.h"
 #include "game/Unit/IHealth.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -26,6 +27,15 @@ void PlayersContainer::SetTowers(engine::Ref<MainTower> playerTower,
     Unsubscribe();
     _playerTower = std::move(playerTower);
     _enemyTower = std::move(enemyTower);
+}
+
+void PlayersContainer::SetRevivePanel(engine::Ref<Brimholds::UI::RevivePanel> revivePanel) {
+    UnsubscribeRevive();
+    _revivePanel = std::move(revivePanel);
+    if (Brimholds::UI::RevivePanel* panel = _revivePanel.Get()) {
+        panel->RewardGeted().AddListener(this, &PlayersContainer::GetReward);
+        panel->OnClickCloseButton().AddListener(this, &PlayersContainer::LevelLose);
+    }
 }
 
 void PlayersContainer::Construct(std::shared_ptr<EnemyAI> enemyAI,
@@ -102,6 +112,23 @@ void PlayersContainer::LevelLose() {
     }
 }
 
+void PlayersContainer::GetReward() {
+    if (MainTower* enemy = _enemyTower.Get()) {
+        enemy->RemoveAllUnits();
+    }
+    if (HealthBarsContainer* bars = _healthBarsContainer.Get()) {
+        bars->Deactivate();
+    }
+    _player->RestartTower();
+    _playerTower->HealthBarVisible(true);
+    if (IHealth* health = _playerTower->Health().Get()) {
+        health->Reduce(health->CurrentHealth() * 0.5f);
+    }
+    if (_links.ShowBattleScreen) {
+        _links.ShowBattleScreen();
+    }
+}
+
 void PlayersContainer::ClearUnit(GameEvent, const std::any&) {
     if (MainTower* tower = _playerTower.Get()) {
         tower->RemoveAllUnits();
@@ -141,6 +168,7 @@ void PlayersContainer::OnDestroy() {
         _eventBus->UnsubscribeFrom(GameEvent::RoundEnded, this, &PlayersContainer::ClearUnit);
     }
     Unsubscribe();
+    UnsubscribeRevive();
 }
 
 void PlayersContainer::PlaceEnemyTower() {
@@ -192,6 +220,13 @@ void PlayersContainer::Unsubscribe() {
     if (MainTower* tower = _enemyTower.Get()) {
         tower->UnitDied.RemoveListener(this, &PlayersContainer::OnEnemyDied);
         tower->Died.RemoveListener(this, &PlayersContainer::OnEnemyTowerDied);
+    }
+}
+
+void PlayersContainer::UnsubscribeRevive() {
+    if (Brimholds::UI::RevivePanel* panel = _revivePanel.Get()) {
+        panel->RewardGeted().RemoveListener(this, &PlayersContainer::GetReward);
+        panel->OnClickCloseButton().RemoveListener(this, &PlayersContainer::LevelLose);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's two sides: places both towers, sets them up for each battle, turns a tower's fall
 // into the level's win or loss, pays battle gold for killed units through a coin that lands
-// 1.4 s later, and clears the field when the round ends.
+// 1.4 s later, clears the field when the round ends, and answers the revive offer: declined is a
+// loss, granted restores the player's tower at half health.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,9 @@ class ISelectedSkills;
 class MainTower;
 class Player;
 class Unit;
+namespace Brimholds::UI {
+class RevivePanel;
+}
 
 // What the sides call out to: the level flow ends the battle, the round keeps the gold.
 struct PlayersContainerLinks {
@@ -36,6 +40,8 @@ struct PlayersContainerLinks {
     std::function<void(std::int32_t)> AddGold;
     // The battle screen's skill-feedback objects: true hides them, false shows them.
     std::function<void(bool)> EnabledObjectSkillFeedback;
+    // The battle screen alone again, after a revive.
+    std::function<void()> ShowBattleScreen;
 };
 
 class PlayersContainer final : public engine::Component {
@@ -51,6 +57,8 @@ public:
                         engine::Ref<engine::Transform> enemySpawnPoint);
     void SetTowers(engine::Ref<MainTower> playerTower, engine::Ref<MainTower> enemyTower);
     void SetGoldItem(engine::Ref<GoldItem> goldItem) { _goldItem = std::move(goldItem); }
+    // The revive offer whose two answers the sides follow.
+    void SetRevivePanel(engine::Ref<Brimholds::UI::RevivePanel> revivePanel);
 
     void Construct(std::shared_ptr<EnemyAI> enemyAI, std::shared_ptr<Player> player,
                    std::shared_ptr<GlobalGameEventBus> eventBus,
@@ -80,6 +88,9 @@ public:
     void SetRatio(float value);
     // Starts the level's loss.
     void LevelLose();
+    // The revive: enemy units and every bar gone, the player's tower fresh, then at half health,
+    // and the battle screen shown.
+    void GetReward();
     // On RoundEnded: both sides' units leave without coins; the multiplier is 1 again.
     void ClearUnit(GameEvent e, const std::any& isWin);
 
@@ -98,12 +109,14 @@ private:
     void DropGold(const Unit& unit, float reward);
     void Subscribe();
     void Unsubscribe();
+    void UnsubscribeRevive();
 
     engine::Ref<engine::Transform> _playerSpawnPoint;
     engine::Ref<engine::Transform> _enemySpawnPoint;
     engine::Ref<MainTower> _playerTower;
     engine::Ref<MainTower> _enemyTower;
     engine::Ref<GoldItem> _goldItem;
+    engine::Ref<Brimholds::UI::RevivePanel> _revivePanel;
 
     std::shared_ptr<EnemyAI> _enemyAI;
     std::shared_ptr<Vesk::Player> _player;

@@ -1,7 +1,6 @@
 #include "game/Scenes/BattleHudBuilder.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/FloatingTextFeedback.h"
 #include "engine/ui/RectMask.h"
@@ -36,11 +35,7 @@ BattleHudBuilder::BattleHudBuilder(engine::Runtime& runtime, const GameSceneLayo
                                    KeepTemplate keepTemplate)
     : _runtime(runtime), _layout(layout), _keepTemplate(std::move(keepTemplate)) {}
 
-BattleHud BattleHudBuilder::Build(engine::Scene& scene) const {
-    engine::GameObject& canvas = scene.CreateObject("BattleCanvas");
-    engine::RectTransform::Ensure(canvas);
-    canvas.AddComponent<engine::Canvas>();
-
+BattleHud BattleHudBuilder::Build(engine::GameObject& canvas) const {
     BattleHud hud;
     BuildHealthBars(canvas, hud);
     BuildDrawMachine(canvas, hud);
@@ -52,6 +47,7 @@ void BattleHudBuilder::BuildHealthBars(engine::GameObject& canvas, BattleHud& hu
     auto& canvasRect = *canvas.GetComponent<engine::RectTransform>();
     engine::GameObject& damageText = MakeStretched(canvas, "DamageText");
     auto& damagePlayer = damageText.AddComponent<engine::FeedbackPlayer>();
+    hud.damageText = &damagePlayer;
     damagePlayer.Add<engine::FloatingTextFeedback>(canvasRect);
     auto& panel = canvas.AddComponent<IndicatorsPanel>();
     panel.Setup(engine::Ref<engine::RectTransform>(&canvasRect),
@@ -110,7 +106,6 @@ void BattleHudBuilder::BuildDrawMachine(engine::GameObject& canvas, BattleHud& h
     const DrawMachineLayout& layout = _layout.DrawMachine;
     engine::GameObject& frame = MakeNode(canvas, "SpinMachine", layout.Frame);
     AddImage(frame, "UI/Panel", kFrameColour);
-    frame.SetActive(false);
     hud.drawMachineObject = &frame;
     hud.drawMachine = &frame.AddComponent<DrawMechanic::SpinMachine>();
 

@@ -1,10 +1,9 @@
 #pragma once
-// Builds the battle's canvas: the health-bar layer with its damage numbers and bar template, the
-// draw machine with its reels, button and gold counter (left inactive until a battle starts), and
-// the battle speed button.
+// Builds the battle HUD into the battle screen's layer: the health-bar layer with its damage
+// numbers and bar template, the towers' bars, the draw machine with its reels, button and gold
+// counter, and the battle speed button. They wake when the battle screen shows.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "game/DrawMachine/SpinMachine.h"
 #include "game/Scenes/GameSceneLayout.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
@@ -13,10 +12,15 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class FeedbackPlayer;
+}
+
 namespace Vesk::Scenes {
 
 struct BattleHud {
     HealthBarsContainer* healthBars = nullptr;
+    engine::FeedbackPlayer* damageText = nullptr;
     HealthBar* playerTowerBar = nullptr;
     HealthBar* enemyTowerBar = nullptr;
     engine::GameObject* drawMachineObject = nullptr;
@@ -34,7 +38,7 @@ public:
     BattleHudBuilder(engine::Runtime& runtime, const GameSceneLayout& layout,
                      KeepTemplate keepTemplate);
 
-    BattleHud Build(engine::Scene& scene) const;
+    BattleHud Build(engine::GameObject& layer) const;
 
 private:
     void BuildHealthBars(engine::GameObject& canvas, BattleHud& hud) const;

@@ -8,10 +8,13 @@
 #include "game/CameraController/BattleCam.h"
 #include "game/CameraController/CamShaker.h"
 #include "game/CameraController/ChestCam.h"
+#include "game/CameraController/IWatcher.h"
 #include "game/CameraController/LobbyCam.h"
 #include "game/CameraController/TowerUiViewCam.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Configs/SoundsConfig.h"
 #include "game/Core/PlayerInput.h"
+#include "game/Data/GeneralManager.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/GoldInBattle/GoldItem.h"
@@ -20,29 +23,50 @@
 #include "game/Level/EntryPoint.h"
 #include "game/Level/EnvironmentSwitcher.h"
 #include "game/Level/Level.h"
+#include "game/MoneyBalance/ExpirienceObject.h"
+#include "game/MoneyBalance/RewardAnimator.h"
 #include "game/Players/EnemyAI.h"
 #include "game/Players/Player.h"
 #include "game/Players/PlayersContainer.h"
+#include "game/RoundReward/RewardManager.h"
 #include "game/Scenes/BattleHudBuilder.h"
 #include "game/Scenes/BattleTemplates.h"
 #include "game/Scenes/GameSceneLayout.h"
 #include "game/Scenes/QuickBattle.h"
 #include "game/Scenes/SceneContext.h"
 #include "game/Scenes/TowerBuilder.h"
+#include "game/Scenes/UiLayout.h"
+#include "game/Scenes/UiRootBuilder.h"
 #include "game/Scenes/WorldSprites.h"
+#include "game/Skills/Currency/ResourceController.h"
 #include "game/Skills/SkillCreator.h"
 #include "game/Skills/SkillManager.h"
+#include "game/SoundManager/ButtonClickSound.h"
 #include "game/SoundManager/SoundManager.h"
 #include "game/Tower/ISelectedSkills.h"
 #include "game/Tower/SpawnTrail.h"
+#include "game/UI/Currency/CurrencyView.h"
+#include "game/UI/Currency/ExpViewPanel.h"
+#include "game/UI/Element/EndBattleRewardsViewer.h"
+#include "game/UI/Element/ProgressBarChest.h"
+#include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
-#include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/Element/ViewCurrency.h"
+#include "game/UI/KeyLockElement.h"
+#include "game/UI/Panels/BattleEndRewardPanel.h"
+#include "game/UI/Panels/BattleLosePanel.h"
+#include "game/UI/Panels/BattleRoundPanel.h"
+#include "game/UI/Panels/BattleWinPanel.h"
+#include "game/UI/Panels/RevivePanel.h"
+#include "game/UI/Panels/StartPanel.h"
+#include "game/UI/Panels/TransitionAge.h"
 #include "game/UI/UIHandler.h"
 #include "game/Unit/UnitWiring.h"
 #include "game/Unit/UnitsManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/Vfx/FlyingText.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,11 +94,11 @@ struct SceneParts {
     BuiltTower playerTower;
     BuiltTower enemyTower;
     BattleHud hud;
+    UiRoot ui;
     PlayersContainer* playersContainer = nullptr;
     BattleSpeedController* speedController = nullptr;
     Brimholds::BusEventsTimeController* timeController = nullptr;
     CamShaker* camShaker = nullptr;
-    Brimholds::UI::UIHandler* uIHandler = nullptr;
     EntryPoint* entryPoint = nullptr;
     QuickBattle* quickBattle = nullptr;
 };
@@ -147,7 +171,8 @@ void BuildCameras(engine::Scene& scene, const GameSceneLayout& layout, ScenePart
 }
 
 SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
-                        const GameSceneLayout& layout, const GameBalance& balance) {
+                        const GameSceneLayout& layout, const UiLayout& uiLayout,
+                        const GameBalance& balance) {
     SceneParts parts;
     parts.templates = std::make_shared<BattleTemplates>(
         runtime, balance.ModelType(),
@@ -162,15 +187,15 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     parts.playerTower = towers.Build(scene, "PlayerTower", layout.PlayerTower);
     parts.enemyTower = towers.Build(scene, "EnemyTower", layout.EnemyTower);
 
-    const BattleHudBuilder hudBuilder(
-        runtime, layout, [&templates](std::unique_ptr<GameObject> templ) -> GameObject& {
-            return templates.Keep(std::move(templ));
-        });
-    parts.hud = hudBuilder.Build(scene);
+    const auto keep = [&templates](std::unique_ptr<GameObject> templ) -> GameObject& {
+        return templates.Keep(std::move(templ));
+    };
+    const UiRootBuilder uiBuilder(runtime, uiLayout, *balance.RoundReward(), keep);
+    parts.ui = uiBuilder.Build(scene);
+    parts.hud = BattleHudBuilder(runtime, layout, keep).Build(*parts.ui.battleLayer);
+    uiBuilder.BuildBattleScreen(parts.ui, parts.hud);
     parts.playerTower.tower->SetHealthBar(parts.hud.playerTowerBar);
     parts.enemyTower.tower->SetHealthBar(parts.hud.enemyTowerBar);
-    parts.uIHandler = &scene.CreateObject("UIHandler").AddComponent<Brimholds::UI::UIHandler>();
-    parts.uIHandler->SetHealthBarsContainer(engine::Ref<HealthBarsContainer>(parts.hud.healthBars));
 
     GameObject& players = scene.CreateObject("PlayersContainer");
     parts.playersContainer = &players.AddComponent<PlayersContainer>();
@@ -199,6 +224,66 @@ UnitsManager::UnitList SpecialConfigs(const GameSceneLayout& layout,
     return configs;
 }
 
+// The screens' services, from the scene container.
+void InjectScreens(engine::Container& c, const SceneParts& parts) {
+    using Vesk_Brimholds::RoundReward::RewardManager;
+    using Vesk_Brimholds::Skills::ResourceController;
+    const UiRoot& ui = parts.ui;
+    auto balance = c.ResolveShared<GameBalance>();
+    auto eventBus = c.ResolveShared<GlobalGameEventBus>();
+    auto playerSave = c.ResolveShared<PlayerSave>();
+    auto wallet = c.ResolveShared<ResourceController>();
+    auto rewards = c.ResolveShared<RewardManager>();
+    auto rewardTable = c.ResolveShared<Brimholds::Data::RoundRewardConfig>();
+    auto enemyAI = c.ResolveShared<EnemyAI>();
+    const std::shared_ptr<Brimholds::Data::SoundsConfig>& sounds = balance->Sounds();
+    SoundManager* soundManager = SoundManager::Instance(parts.playersContainer->GetRuntime());
+    const engine::Ref<Brimholds::UI::UIHandler> handler(ui.handler);
+
+    ui.handler->Construct(eventBus, c.ResolveShared<Utility::RoundDataManager>());
+    for (Brimholds::UI::BasePanel* panel : ui.panels) {
+        panel->InjectEventBus(eventBus);
+    }
+    ui.battle->Construct(c.ResolveShared<Utility::RoundDataManager>(), enemyAI);
+    for (Brimholds::UI::BattleEndPanel* panel :
+         std::initializer_list<Brimholds::UI::BattleEndPanel*>{ui.win, ui.lose}) {
+        panel->Construct({soundManager, sounds, rewards, wallet});
+    }
+    for (EndBattleRewardsViewer* viewer : ui.rewardViewers) {
+        viewer->Construct(rewards, rewardTable, nullptr);
+    }
+    for (ProgressBarChest* bar : ui.chestBars) {
+        bar->Construct(enemyAI, rewards);
+    }
+    Brimholds::UI::BattleEndRewardPanel::Services chest;
+    chest.uiHandler = handler;
+    chest.unitsManager = c.ResolveShared<UnitsManager>();
+    chest.balance = balance;
+    chest.playerSave = playerSave;
+    chest.watcher = c.ResolveShared<IWatcher>();
+    chest.sounds = sounds;
+    chest.soundManager = soundManager;
+    chest.rewardManager = rewards;
+    chest.rewardPrefabs = [orbs = ui.orbTemplates](const std::string& name) -> ExpirienceObject* {
+        const auto found = orbs.find(name);
+        return found != orbs.end() ? found->second : nullptr;
+    };
+    ui.chestScreen->Construct(std::move(chest));
+    ui.chest->Construct(sounds, soundManager, balance, wallet);
+    ui.keyLock->Construct(c.ResolveShared<PlayerInput>());
+    ui.transitionAge->Construct(playerSave, handler);
+    ui.counters->Construct(playerSave);
+    for (CurrencyView* view : ui.currencyViews) {
+        view->Construct(soundManager, sounds, wallet, eventBus,
+                        c.ResolveShared<Brimholds::Data::GeneralManager>(), balance);
+    }
+    ui.lobbyWallet->Construct(wallet, eventBus);
+    ui.settingsButton->SetUiHandler(handler);
+    for (ButtonClickSound* click : ui.clickSounds) {
+        click->Construct(sounds, soundManager);
+    }
+}
+
 void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layout,
             const engine::Resources& resources) {
     auto balance = c.ResolveShared<GameBalance>();
@@ -208,14 +293,28 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
     auto level = c.ResolveShared<Level>();
     auto player = c.ResolveShared<Player>();
     auto unitsManager = c.ResolveShared<UnitsManager>();
+    InjectScreens(c, parts);
 
+    const engine::Ref<Brimholds::UI::UIHandler> handler(parts.ui.handler);
+    const engine::Ref<Brimholds::UI::BattleRoundPanel> battle(parts.ui.battle);
     PlayersContainerLinks links;
     links.Win = [level] { level->Win(); };
     links.Lose = [level] { level->Lose(); };
     links.AddGold = [round](std::int32_t amount) { round->AddGold(amount); };
+    links.EnabledObjectSkillFeedback = [battle](bool reset) {
+        if (Brimholds::UI::BattleRoundPanel* live = battle.Get()) {
+            live->EnabledObjectSkillFeedback(reset);
+        }
+    };
+    links.ShowBattleScreen = [handler] {
+        if (Brimholds::UI::UIHandler* live = handler.Get()) {
+            live->ShowByPanelType(Brimholds::UI::UIPanels::Battle, true);
+        }
+    };
     parts.playersContainer->Construct(c.ResolveShared<EnemyAI>(), player, eventBus,
                                       c.ResolveShared<ISelectedSkills>(), parts.hud.healthBars,
                                       std::move(links));
+    parts.playersContainer->SetRevivePanel(parts.ui.revive);
 
     DrawMechanic::SpinMachine::Dependencies machine;
     machine.unitsManager = unitsManager;
@@ -232,18 +331,22 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
     parts.hud.speedButton->Construct(parts.speedController, parts.hud.speedLabel,
                                      layout.SpeedSprites);
     parts.entryPoint->Construct(balance, level, parts.playersContainer,
-                                c.ResolveShared<PlayerInput>(),
+                                c.ResolveShared<PlayerInput>(), handler,
                                 c.ResolveShared<Vesk_Brimholds::Skills::SkillManager>(),
                                 c.ResolveShared<Vesk_Brimholds::Skills::SkillCreator>());
     parts.quickBattle->Construct({.balance = balance,
                                   .playerSave = playerSave,
-                                  .eventBus = eventBus,
                                   .level = level,
                                   .roundManager = round,
                                   .unitsManager = unitsManager,
                                   .specialConfigs = SpecialConfigs(layout, resources),
-                                  .drawMachineObject = parts.hud.drawMachineObject,
                                   .drawMachine = parts.hud.drawMachine});
+    const engine::Ref<QuickBattle> quickBattle(parts.quickBattle);
+    parts.ui.start->SetStartBattle([quickBattle] {
+        if (QuickBattle* live = quickBattle.Get()) {
+            live->Begin();
+        }
+    });
 }
 
 }  // namespace
@@ -259,13 +362,15 @@ int GameScene::AddToBuild(engine::Runtime& runtime, engine::Container& project,
 void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Container& project,
                       const engine::Resources& resources) {
     const auto layout = resources.Load<GameSceneLayout>(GameSceneLayout::kAssetName);
-    SceneParts parts = BuildObjects(scene, runtime, layout, project.Resolve<GameBalance>());
+    const auto uiLayout = resources.Load<UiLayout>(UiLayout::kAssetName);
+    SceneParts parts =
+        BuildObjects(scene, runtime, layout, uiLayout, project.Resolve<GameBalance>());
     engine::Container& container =
         scene.CreateObject("SceneContext").AddComponent<SceneContext>(project).Container();
     LevelInstaller(runtime, resources,
                    {.BaseCams = parts.cameras,
                     .Templates = parts.templates,
-                    .UIHandler = engine::Ref<Brimholds::UI::UIHandler>(parts.uIHandler)})
+                    .UiHandler = engine::Ref<Brimholds::UI::UIHandler>(parts.ui.handler)})
         .InstallBindings(container);
     PlayersInstaller(runtime, parts.playersContainer).InstallBindings(container);
     container.Build();

@@ -1,22 +1,20 @@
 #include "game/Scenes/QuickBattle.h"
 
-#include "engine/async/Delay.h"
-#include "engine/core/Runtime.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/Level.h"
-#include "game/Utils/GlobalGameEventBus.h"
 
 namespace Vesk::Scenes {
 
 void QuickBattle::Construct(Dependencies dependencies) {
     _deps = std::move(dependencies);
-    _deps.eventBus->SubscribeTo(GameEvent::RoundEnded, this, &QuickBattle::OnRoundEnded);
 }
 
 void QuickBattle::Start() {
-    Begin();
+    if (_autoBegin) {
+        Begin();
+    }
 }
 
 void QuickBattle::Update() {
@@ -28,12 +26,6 @@ void QuickBattle::Update() {
     if (_deps.roundManager->CurrentRound().Gold >= machine->CurrentPrice()) {
         machine->Draw();
         ++_autoDraws;
-    }
-}
-
-void QuickBattle::OnDestroy() {
-    if (_deps.eventBus) {
-        _deps.eventBus->UnsubscribeFrom(GameEvent::RoundEnded, this, &QuickBattle::OnRoundEnded);
     }
 }
 
@@ -49,30 +41,12 @@ void QuickBattle::Begin() {
     }
     picked.insert(picked.end(), _deps.specialConfigs.begin(), _deps.specialConfigs.end());
     _deps.unitsManager->UpdateSelectedList(picked);
-
-    // The machine sets its reels up for the new selection when it is shown again.
-    if (engine::GameObject* machine = _deps.drawMachineObject.Get()) {
-        machine->SetActive(false);
-    }
+    // The battle screen shows with RoundStarted, and the draw machine sets its reels up for the
+    // new selection as it wakes with it.
     _deps.level->Restart();
     _deps.level->StartBattle();
-    if (engine::GameObject* machine = _deps.drawMachineObject.Get()) {
-        machine->SetActive(true);
-    }
     ++_battlesStarted;
     _autoDraws = 0;
-}
-
-void QuickBattle::OnRoundEnded(GameEvent, const std::any&) {
-    NextBattle().WithCancellation(LifetimeToken()).Forget();
-}
-
-engine::Task<> QuickBattle::NextBattle() {
-    co_await engine::Delay(GetRuntime().Tasks(), kNextBattleDelay, engine::Clock::Unscaled);
-    // Back to the lobby, as the screens do once the reward is taken: the skills in play and the
-    // General effects are cleared before the next battle puts them in play again.
-    _deps.eventBus->DispatchEvent(GameEvent::RoundRequestRestart);
-    Begin();
 }
 
 }  // namespace Vesk::Scenes

@@ -1,35 +1,78 @@
 #pragma once
 // The UI root: the registry of the scene's panels (every lookup returns the first match, HideAll
 // walks it in order), lookups by identifier and by class, showing a panel alone (after hiding
-// every registered panel) or on top, and the health-bar layer the sides draw their bars on.
+// every registered panel) or on top, the lobby tab switch, the counter views flying rewards land
+// on, the health-bar layer the sides draw their bars on, and the screen flow on the round's bus
+// events:
+//   RoundStarted: the battle screen alone;  RoundEnded: the win or lose panel alone (a win that
+//   completed an era asks for the restart at once instead);  RoundEndRewardReached: the chest
+//   screen alone with the counters;  RoundRequestRestart: the era transition when one is due,
+//   else the lobby.
 // Showing or hiding an identifier no registered panel has logs an error naming it and changes
-// nothing.
+// nothing. Links to screens the scene lacks are skipped.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Configs/TypeTriggerUpgrade.h"
+#include "game/Skills/Currency/TypeResource.h"
 #include "game/UI/BasePanel.h"
+#include "game/UI/Currency/CurrencyViewBase.h"
+#include "game/UI/Currency/ExpViewPanel.h"
+#include "game/UI/Currency/TimerRewardCurrency.h"
 #include "game/UI/UIPanels.h"
+#include "game/Utils/GameEvent.h"
 
+#include <any>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vesk {
+class GlobalGameEventBus;
 class HealthBarsContainer;
+class Level;
+class SettingsButtonWidget;
+namespace Utility {
+class RoundDataManager;
 }
+}  // namespace Vesk
 
 namespace Vesk::Brimholds::UI {
 
 class UIHandler final : public engine::Component {
 public:
+    // The lobby screens the tab switch moves between; any may be missing.
+    struct LobbyScreens {
+        engine::Ref<BasePanel> towerPanel;
+        engine::Ref<BasePanel> spellBookPanel;
+        engine::Ref<BasePanel> startPanel;
+        engine::Ref<BasePanel> upgradePanel;
+    };
+
     UIHandler() = default;
     UIHandler(const UIHandler&) = delete;
 
-    // Scene data: the registry, in lookup order, and the health-bar layer.
+    // Scene data: the registry, in lookup order, and the direct links.
     void SetPanels(std::vector<engine::Ref<BasePanel>> panels) { _panels = std::move(panels); }
     void SetHealthBarsContainer(engine::Ref<Vesk::HealthBarsContainer> healthBarsContainer) {
         _healthBarsContainer = std::move(healthBarsContainer);
     }
+    void SetLobbyScreens(LobbyScreens screens) { _lobbyScreens = std::move(screens); }
+    void SetSettingsButtonWidget(engine::Ref<SettingsButtonWidget> widget) {
+        _settingsButtonWidget = std::move(widget);
+    }
+    void SetExpViewPanel(engine::Ref<ExpViewPanel> expViewPanel) {
+        _expViewPanel = std::move(expViewPanel);
+    }
+    // The optional reward timers, ticked each frame when present.
+    void SetRewardTimers(std::optional<TimerRewardCurrency> gems,
+                         std::optional<TimerRewardCurrency> skill);
+    void Construct(std::shared_ptr<GlobalGameEventBus> eventBus,
+                   std::shared_ptr<Utility::RoundDataManager> roundManager);
+    // Scene start, once: every panel hidden, the lobby and the counters shown, the bus followed.
+    void Init(std::shared_ptr<Level> level);
 
-    // Queries. Panels are borrowed: look them up again in later frames.
+    // Queries. Panels and views are borrowed: look them up again in later frames.
     [[nodiscard]] const std::vector<engine::Ref<BasePanel>>& Panels() const { return _panels; }
     [[nodiscard]] const engine::Ref<Vesk::HealthBarsContainer>& HealthBarsContainer() const {
         return _healthBarsContainer;
@@ -39,19 +82,54 @@ public:
     // The first registered panel that is a T, or null.
     template <class T>
     [[nodiscard]] T* GetPanel() const;
+    // The counters panel's first view that is a T, or null.
+    template <class T>
+    [[nodiscard]] T* GetView() const;
+    // The wallet counter of the currency, or null when the counters panel has none.
+    [[nodiscard]] CurrencyViewBase* GetDiceExpViewTarget(TypeResource typeResource) const;
 
     // Commands.
     // HideAll first when hideAll; then shows the panel.
     void ShowByPanelType(UIPanels type, bool hideAll);
     void HidePanelType(UIPanels type);
     void HideAll();
+    // The start panel alone, the settings button, the counters refreshed.
+    void ShowLobby();
+    // The bottom bar's tab index: shows and hides the lobby screens.
+    void OnSwitchButtonClocked(int index);
+
+    // Bus and round listeners.
+    void ReceiveRoundStarted(GameEvent e, const std::any& param);
+    void ReceiveRoundEnded(GameEvent e, const std::any& param);
+    void ReachedRoundEndReward(GameEvent e, const std::any& param);
+    void ReceiveRoundRequestRestart(GameEvent e, const std::any& param);
+    void ReceiveRoundUpgradeReceived(GameEvent e, const std::any& param);
+    void OnUpgradeReached(Brimholds::Data::TypeTriggerUpgrade trigger);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     // The panel, or null with an error logged naming the identifier.
     [[nodiscard]] BasePanel* Registered(UIPanels type, const char* action) const;
+    void Subscribe();
+    void Unsubscribe();
+    void SetSettingsButtonActive(bool active) const;
+    void ShowCounters() const;
+    void HideCounters() const;
 
     std::vector<engine::Ref<BasePanel>> _panels;
+    LobbyScreens _lobbyScreens;
     engine::Ref<Vesk::HealthBarsContainer> _healthBarsContainer;
+    engine::Ref<SettingsButtonWidget> _settingsButtonWidget;
+    engine::Ref<ExpViewPanel> _expViewPanel;
+    std::optional<TimerRewardCurrency> _rewardGemsTimer;
+    std::optional<TimerRewardCurrency> _rewardSkillTimer;
+    std::shared_ptr<Level> _level;
+    std::shared_ptr<GlobalGameEventBus> _eventBus;
+    std::shared_ptr<Utility::RoundDataManager> _roundManager;
+    bool _isSubscribed = false;
 };
 
 template <class T>
@@ -62,6 +140,12 @@ T* UIHandler::GetPanel() const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+T* UIHandler::GetView() const {
+    const ExpViewPanel* counters = _expViewPanel.Get();
+    return counters != nullptr ? counters->GetView<T>() : nullptr;
 }
 
 }  // namespace Vesk::Brimholds::UI

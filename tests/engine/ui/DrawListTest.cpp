@@ -70,6 +70,10 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
     RectOf(MakeImage(viewport, "ClippedAway")).SetAnchoredPosition({500, 0});
     MakeImage(viewport, "ClippedIn");
     MakeCanvas("Off").SetActive(false);
+    GameObject& scaledOut = MakeNode(canvas, "ScaledOut");
+    scaledOut.GetTransform().SetLocalScale({0, 0, 1});
+    MakeImage(scaledOut, "InScaledOut");
+    MakeImage(canvas, "Flattened").GetTransform().SetLocalScale({1, 0, 1});
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Shown", "ClippedIn"}));
     EXPECT_EQ(UiDrawList::Build(runtime()).back().clip, (engine::ScreenRect{490, 910, 100, 100}));

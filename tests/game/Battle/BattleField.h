@@ -23,6 +23,8 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/BattleHudBuilder.h"
@@ -170,7 +172,10 @@ public:
                 [this](std::unique_ptr<engine::GameObject> templ) -> engine::GameObject& {
                     return _templates->Keep(std::move(templ));
                 });
-            _hud = builder.Build(*_scene);
+            engine::GameObject& canvas = _scene->CreateObject("UI");
+            engine::RectTransform::Ensure(canvas);
+            canvas.AddComponent<engine::Canvas>();
+            _hud = builder.Build(canvas);
         }
         return *_hud.healthBars;
     }

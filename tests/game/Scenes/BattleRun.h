@@ -1,16 +1,19 @@
 #pragma once
 // The whole game scene running headless with a fixed frame and seed over a fresh data folder
-// (optionally owning skills), played by the launcher's own drawing: whenever the machine is free
-// and the battle gold covers the price.
-// Also used by the campaign benchmark, so it needs no test framework.
+// (optionally owning skills), played by the launcher's own drawing (whenever the machine is free
+// and the battle gold covers the price) and taken through the screens by taps and drags, as a
+// player would: the lobby's battle button, the end panel's continue, the chest's key, the unlock
+// card, the era transition. Also used by the campaign benchmark, so it needs no test framework.
 
 #include <algorithm>
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -18,12 +21,16 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/HeadlessApp.h"
+#include "engine/testing/UiDriver.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/GameSession.h"
 #include "game/Scenes/QuickBattle.h"
 #include "game/Skills/ISkillSaver.h"
+#include "game/UI/KeyLockElement.h"
+#include "game/UI/Panels/StartPanel.h"
+#include "game/UI/Panels/UnlockUnitCard.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace BattleTesting {
@@ -31,6 +38,8 @@ namespace BattleTesting {
 inline constexpr double kBattleFrame = 1.0 / 30.0;
 // Far longer than any authored level lasts.
 inline constexpr double kBattleTimeout = 900.0;
+// Far longer than the screens between two battles take.
+inline constexpr double kScreensTimeout = 60.0;
 
 struct BattleResult {
     bool ended = false;
@@ -63,8 +72,10 @@ private:
 
 class BattleRun {
 public:
-    // A fresh profile at the given saved level, owning the given skills.
+    // A fresh profile at the given saved level, owning the given skills; the first battle starts
+    // unless asked to stay in the lobby.
     explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame,
+                       bool startBattle = true,
                        const std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>& owned = {})
         : _app(frame, seed) {
         Vesk::PoolManager::ClearPool();
@@ -84,8 +95,11 @@ public:
                 _won = std::any_cast<bool>(isWin);
             });
         _session->GameScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>()->SetAutoDraw(true);
-        // The scene goes live and its first battle starts.
+        // The scene goes live in the lobby; the battle button starts the first battle.
         _app.Step();
+        if (startBattle) {
+            StartFromLobby();
+        }
     }
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
@@ -97,6 +111,7 @@ public:
 
     [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
     [[nodiscard]] engine::HeadlessApp& App() { return _app; }
+    [[nodiscard]] engine::UiDriver& Ui() { return _ui; }
     [[nodiscard]] engine::Container& Project() { return _session->Project(); }
     [[nodiscard]] engine::Container& Scene() { return *_session->SceneContainer(); }
     [[nodiscard]] int SavedLevel() {
@@ -104,7 +119,7 @@ public:
     }
     [[nodiscard]] double GameTime() const { return _runtime.GetTime().TimeSinceStart(); }
 
-    // Plays the battle under way to its end, then waits for the next one to start.
+    // Plays the battle under way to its end, then takes the screens to the next one.
     BattleResult PlayBattle(double timeout = kBattleTimeout) {
         BattleResult result;
         result.level = SavedLevel();
@@ -115,13 +130,86 @@ public:
         result.ended = _ended;
         result.won = _won;
         result.gameSeconds = GameTime() - start;
-        const int started = Find()->BattlesStarted();
-        _app.RunUntil([this, started] { return Find()->BattlesStarted() > started; },
-                      Vesk::Scenes::QuickBattle::kNextBattleDelay * 2.0);
+        if (result.ended) {
+            PassScreens();
+            StartFromLobby();
+        }
         return result;
     }
 
+    // True once the condition holds within the screens' time.
+    bool WaitFor(const std::function<bool()>& condition) {
+        return _app.RunUntil(condition, kScreensTimeout);
+    }
+    [[nodiscard]] bool Shows(std::string_view path) const {
+        const engine::GameObject* node = _ui.Find(path);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+    // Continue on the end panel once it has come in, or on the era transition.
+    void CloseEndPanel() {
+        const auto ready = [this](std::string_view button) {
+            return Shows(button) && _ui.Scale(button).x >= 1.0f;
+        };
+        WaitFor([&] {
+            return ready(kWinContinue) || ready(kLoseContinue) || Shows(kTransitionContinue);
+        });
+        if (Shows(kTransitionContinue)) {
+            _ui.Click(kTransitionContinue);
+            return;
+        }
+        _ui.Click(ready(kWinContinue) ? kWinContinue : kLoseContinue);
+    }
+    // Drags the chest's key onto the lock once it can be dragged.
+    void UnlockChest() {
+        WaitFor([this] { return KeyLock() != nullptr && KeyLock()->IsActive(); });
+        _ui.Drag(_ui.Center("UI/BattleEndReward/Dynamic/KeyLock/Key"),
+                 _ui.Center("UI/BattleEndReward/Dynamic/KeyLock/Lock"), 6);
+    }
+    // Taps the unlock card whenever it comes up, until the lobby shows.
+    void ReachLobby() {
+        WaitFor([this] {
+            if (const auto* card = Card(); card != nullptr && card->IsActive()) {
+                _ui.Click(kUnlockCard);
+            }
+            return Lobby() != nullptr && Lobby()->IsShown() && Shows(kBattleButton);
+        });
+    }
+    // The screens after a battle's end, up to the lobby.
+    void PassScreens() {
+        CloseEndPanel();
+        if (!Shows(kTransitionContinue) && !(Lobby() != nullptr && Lobby()->IsShown())) {
+            UnlockChest();
+        }
+        ReachLobby();
+    }
+    // The battle button once the lobby is up; the next battle starts with it.
+    void StartFromLobby() {
+        ReachLobby();
+        const int started = Find()->BattlesStarted();
+        _ui.Click(kBattleButton);
+        WaitFor([this, started] { return Find()->BattlesStarted() > started; });
+    }
+
+    static constexpr std::string_view kWinContinue = "UI/Win/Dynamic/Continue";
+    static constexpr std::string_view kLoseContinue = "UI/Lose/Dynamic/Continue";
+    static constexpr std::string_view kTransitionContinue = "UI/TransitionAge/Dynamic/Continue";
+    static constexpr std::string_view kUnlockCard = "UI/BattleEndReward/Dynamic/UnlockCard";
+    static constexpr std::string_view kBattleButton = "UI/Start/Dynamic/BattleButton";
+
 private:
+    [[nodiscard]] Vesk::KeyLockElement* KeyLock() const {
+        return _runtime.Scenes().GetActiveScene()->FindObjectOfType<Vesk::KeyLockElement>();
+    }
+    [[nodiscard]] Vesk::Brimholds::UI::UnlockUnitCard* Card() const {
+        engine::GameObject* card = _ui.Find(kUnlockCard);
+        return card != nullptr ? card->GetComponent<Vesk::Brimholds::UI::UnlockUnitCard>()
+                               : nullptr;
+    }
+    [[nodiscard]] Vesk::Brimholds::UI::StartPanel* Lobby() const {
+        engine::GameObject* start = _ui.Find("UI/Start");
+        return start != nullptr ? start->GetComponent<Vesk::Brimholds::UI::StartPanel>() : nullptr;
+    }
+
     [[nodiscard]] Vesk::Scenes::QuickBattle* Find() const {
         return _runtime.Scenes().GetActiveScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>();
     }
@@ -131,6 +219,7 @@ private:
     engine::Resources _resources;
     ScratchFolder _folder;
     std::optional<Vesk::Scenes::GameSession> _session;
+    engine::UiDriver _ui{_app};
     bool _ended = false;
     bool _won = false;
 };

@@ -4,18 +4,18 @@
 #include <fstream>
 #include <string>
 
+#include "BrokenLayout.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/JsonReader.h"
 #include "game/Scenes/GameSceneLayout.h"
 
 namespace {
 
-using nlohmann::json;
+using namespace layout_testing;
 using Vesk::Scenes::GameSceneLayout;
 
 json ShippedLayout() {
-    std::ifstream file(std::string(BRIMHOLDS_ASSETS_DIR) + "/scenes/Game.json");
-    return json::parse(file);
+    return Shipped("scenes/Game.json");
 }
 
 GameSceneLayout Read(const json& document) {
@@ -29,29 +29,10 @@ TEST(GameSceneLayoutTest, TheShippedLayoutReads) {
     EXPECT_EQ(layout.SpecialConfigs, (std::vector<std::string>{"units/Gold", "units/Empty"}));
 }
 
-struct BrokenLayout {
-    const char* name;
-    json::json_pointer field;
-    json value;
-    const char* pointer;
-};
-
 class GameSceneLayoutErrorTest : public ::testing::TestWithParam<BrokenLayout> {};
 
 TEST_P(GameSceneLayoutErrorTest, NamesTheFileAndTheField) {
-    json document = ShippedLayout();
-    if (GetParam().value.is_discarded()) {
-        document.erase(GetParam().field.to_string().substr(1));
-    } else {
-        document[GetParam().field] = GetParam().value;
-    }
-    try {
-        (void)Read(document);
-        FAIL() << "read a broken layout";
-    } catch (const engine::AssetError& error) {
-        EXPECT_EQ(error.File(), "scenes/Game.json");
-        EXPECT_EQ(error.Pointer(), GetParam().pointer);
-    }
+    ExpectNamed(Read, Broken(ShippedLayout(), GetParam()), "scenes/Game.json", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"OneSlot", json::json_pointer("/DrawMachine/Slots"), 1, "/DrawMachine/Slots"},
         BrokenLayout{"FlatFieldOfView", json::json_pointer("/Cameras/Battle/FieldOfView"), 0,
                      "/Cameras/Battle/FieldOfView"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace

@@ -51,7 +51,7 @@ std::vector<SkillSaveData> EveryHookKind() {
 }
 
 TEST(SkillsInBattleTest, OwnedGeneralSkillsTakeEffectAtEveryBattleStart) {
-    BattleRun run(kSeed, 0, BattleTesting::kBattleFrame,
+    BattleRun run(kSeed, 0, BattleTesting::kBattleFrame, true,
                   {{"41", true, 2}, {"43", true, 2}, {"12", true, 0}});
     const auto& players = run.Scene().Resolve<Vesk::PlayersContainer>();
     const auto& rewards = run.Scene().Resolve<Vesk::Vesk_Brimholds::RoundReward::RewardManager>();
@@ -68,7 +68,7 @@ TEST(SkillsInBattleTest, OwnedGeneralSkillsTakeEffectAtEveryBattleStart) {
 }
 
 TEST(SkillsInBattleTest, ABattleStartedWithTheSkillsStillInPlayAddsNoneTwice) {
-    BattleRun run(kSeed, 0, BattleTesting::kBattleFrame, {{"43", true, 1}, {"41", true, 1}});
+    BattleRun run(kSeed, 0, BattleTesting::kBattleFrame, true, {{"43", true, 1}, {"41", true, 1}});
     auto& level = run.Scene().Resolve<Vesk::Level>();
     const auto& round = run.Project().Resolve<Vesk::Utility::RoundDataManager>();
     ASSERT_EQ(InPlay(run), (std::vector<std::string>{"43", "41"})) << "in opened order";
@@ -86,7 +86,7 @@ TEST(SkillsInBattleTest, ABattleStartedWithTheSkillsStillInPlayAddsNoneTwice) {
 
 TEST(SkillsInBattleTest, EveryUnitEffectInPlayFightsTheBattleToItsEndAlikeFromOneSeed) {
     const auto play = [] {
-        BattleRun run(kSeed, 0, BattleTesting::kBattleFrame, EveryHookKind());
+        BattleRun run(kSeed, 0, BattleTesting::kBattleFrame, true, EveryHookKind());
         EXPECT_EQ(InPlay(run).size(), EveryHookKind().size());
         const Vesk::MainTower& tower = *run.Scene().Resolve<Vesk::PlayersContainer>().PlayerTower();
         run.App().RunUntil([&tower] { return !tower.Units().empty(); }, 60.0);
