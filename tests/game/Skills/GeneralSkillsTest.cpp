@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Skills/GeneralSkillsProvider.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "game/Utility/ArgumentNullError.h"
 #include "game/Vfx/ParticleController.h"
 
 namespace skills_testing {
@@ -45,8 +46,7 @@ protected:
     }
 
     void PutInPlay(SkillType kind, float value) {
-        selected->AddSkill(
-            world.Owned(ConfigWith(kind, value, {{"Vfx", kHealEffect}})));
+        selected->AddSkill(world.Owned(ConfigWith(kind, value, {{"Vfx", kHealEffect}})));
     }
     void PutInPlayPlain(SkillType kind, float value) {
         selected->AddSkill(world.Owned(ConfigWith(kind, value)));
@@ -69,6 +69,23 @@ protected:
     std::unique_ptr<engine::GameObject> _heal;
     std::optional<Skills::GeneralSkillsProvider> provider;
 };
+
+TEST_F(GeneralSkillsTest, AMissingServiceIsNamed) {
+    const auto missing = [this](bool selectedGiven, bool rewardsGiven, bool busGiven) {
+        try {
+            const Skills::GeneralSkillsProvider made(
+                selectedGiven ? selected : nullptr, engine::Ref<Vesk::PlayersContainer>(_container),
+                rewardsGiven ? rewards.manager : nullptr, busGiven ? _bus : nullptr, world.links);
+        } catch (const Vesk::Utility::ArgumentNullError& error) {
+            return error.ParamName();
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(missing(false, true, true), "selectedSkillsManager");
+    EXPECT_EQ(missing(true, false, true), "rewardManager");
+    EXPECT_EQ(missing(true, true, false), "globalGameEventBus");
+    EXPECT_EQ(missing(true, true, true), "none");
+}
 
 TEST_F(GeneralSkillsTest, KillGoldAndTheRewardMultiplierFollowTheLevelValue) {
     PutInPlayPlain(SkillType::XpBoost, 20.0f);

@@ -17,6 +17,7 @@
 #include "game/Unit/IAction.h"
 #include "game/Utility/ArgumentNullError.h"
 #include "game/Utility/EnumMembers.h"
+#include "game/Utility/InvalidCastError.h"
 #include "game/Utility/NotImplementedError.h"
 
 namespace skills_testing {
@@ -184,6 +185,16 @@ TEST_F(SkillRegistryTest, TheUiKindsNeedARootAndTheArenaFactoryHasNone) {
     }
     EXPECT_NE(std::dynamic_pointer_cast<Skills::ReviveSkill>(
                   arena.Create(world.Config(SkillType::Revive))),
+              nullptr);
+}
+
+TEST_F(SkillRegistryTest, AConfigBuildsOnlyFromAContainerHoldingItsOwnClass) {
+    Skills::SkillContainer container =
+        world.factory->CreateContainer(world.Config(SkillType::Revive));
+    EXPECT_THROW((void)world.Config(SkillType::MultiShot)->GetImplementation(container),
+                 Vesk::Utility::InvalidCastError);
+    EXPECT_NE(std::dynamic_pointer_cast<Skills::ReviveSkill>(
+                  world.Config(SkillType::Revive)->GetImplementation(container)),
               nullptr);
 }
 
