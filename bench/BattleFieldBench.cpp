@@ -1,7 +1,9 @@
 // Frames of an open fight between two fields of N units per side (three melee to two ranged),
 // built from the shipped unit assets with their real links. Each iteration is a fresh field
 // whose first 100 frames after the spawn are timed on the thread's own CPU clock (what a frame
-// costs, whatever else the machine runs); worst_frame_us is the slowest of them.
+// costs, whatever else the machine runs); worst_frame_us is the slowest of them. The
+// EveryHookKind variant hands the player's units every skill with a unit effect that they list,
+// rolling on the field's seeded random.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,12 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "game/Skills/SkillKindRules.h"
 #include "tests/game/Battle/BattleField.h"
+#include "tests/game/Battle/SkillKit.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,8 +35,33 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + 1.0e-9 * static_cast<double>(now.tv_nsec);
 }
 
+using SkillList = std::vector<std::shared_ptr<Vesk::Vesk_Brimholds::Skills::ISkill>>;
+
+// Every kind with a unit effect, at level 1 with the shipped asset's first value.
+SkillList EveryHookKind(BattleTesting::SkillKit& kit) {
+    SkillList skills;
+    for (const auto& member : Vesk::Utility::MembersOf<Vesk::Vesk_Brimholds::Skills::SkillType>()) {
+        if (Vesk::Vesk_Brimholds::Skills::SkillKindRules::RequiredTrigger(member.value)) {
+            skills.push_back(kit.MakeShipped(member.value));
+        }
+    }
+    return skills;
+}
+
+// Each skill once per time the unit lists its kind, as a tower applies them.
+void ApplySkills(Vesk::Unit& unit, const SkillList& skills) {
+    for (const auto& skill : skills) {
+        for (const auto kind : unit.SkillsType()) {
+            if (kind == skill->SkillConfig()->SkillType()) {
+                unit.ApplySkill(*skill);
+            }
+        }
+    }
+}
+
 // N units of one side in rows of kRowWidth from the front line at z outward.
-void DeploySide(BattleTesting::BattleField& field, Vesk::PlayerType side, int count, float z) {
+void DeploySide(BattleTesting::BattleField& field, Vesk::PlayerType side, int count, float z,
+                const SkillList& skills = {}) {
     const bool blue = side == Vesk::PlayerType::Blue;
     const float outward = blue ? -kSpacing : kSpacing;
     int row = 0;
@@ -39,17 +71,22 @@ void DeploySide(BattleTesting::BattleField& field, Vesk::PlayerType side, int co
         const bool ranged = row % 3 == 2;
         const char* unitName =
             blue ? (ranged ? "Archer" : "Footman") : (ranged ? "Slinger" : "Warrior");
-        field.SpawnRow(side, unitName, inRow, z + outward * static_cast<float>(row), kSpacing);
+        for (Vesk::Unit* unit : field.SpawnRow(side, unitName, inRow,
+                                               z + outward * static_cast<float>(row), kSpacing)) {
+            ApplySkills(*unit, skills);
+        }
     }
 }
 
-void BM_BattleFieldFrame(benchmark::State& state) {
+void FieldFrames(benchmark::State& state, bool withSkills) {
     engine::Log::SetStderrEnabled(false);
     const int perSide = static_cast<int>(state.range(0));
     double worstFrame = 0.0;
     for (auto _ : state) {
         BattleTesting::BattleField field(0xB477u, 40.0f);
-        DeploySide(field, Vesk::PlayerType::Blue, perSide, -5.0f);
+        BattleTesting::SkillKit kit(field, withSkills, BattleTesting::SkillKit::Rolls::Seeded);
+        const SkillList skills = withSkills ? EveryHookKind(kit) : SkillList{};
+        DeploySide(field, Vesk::PlayerType::Blue, perSide, -5.0f, skills);
         DeploySide(field, Vesk::PlayerType::Red, perSide, 5.0f);
         field.App().RunFor(kSpawnSeconds);
         double total = 0.0;
@@ -66,12 +103,21 @@ void BM_BattleFieldFrame(benchmark::State& state) {
     state.counters["units"] = 2.0 * perSide;
 }
 
-BENCHMARK(BM_BattleFieldFrame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+void BM_BattleFieldFrame(benchmark::State& state) {
+    FieldFrames(state, false);
+}
+
+void BM_BattleFieldFrameEveryHookKind(benchmark::State& state) {
+    FieldFrames(state, true);
+}
+
+// Units per side, three fresh fields each.
+void FieldSizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(50)->Arg(200)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(
+        benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_BattleFieldFrame)->Apply(FieldSizes);
+BENCHMARK(BM_BattleFieldFrameEveryHookKind)->Apply(FieldSizes);
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/core/JsonText.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,18 @@ std::optional<Colour> ParseHexColour(std::string_view text) {
         channels[i] = static_cast<float>(*high * 16 + *low) / 255.0f;
     }
     return Colour{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string HexColourText(Colour colour) {
+    static constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(8);
+    for (const float channel : {colour.r, colour.g, colour.b, colour.a}) {
+        const int value = static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+        text.push_back(kDigits[static_cast<std::size_t>(value / 16)]);
+        text.push_back(kDigits[static_cast<std::size_t>(value % 16)]);
+    }
+    return text;
 }
 
 Colour ReadAssetColour(const JsonReader& reader) {

@@ -2,6 +2,8 @@
 
 #include "game/Configs/ConfigReading.h"
 
+#include <utility>
+
 namespace Vesk::Brimholds::Data {
 
 ColourGradientData ColourGradientData::FromJson(const engine::JsonReader& reader) {
@@ -19,6 +21,16 @@ ColourGradientData ColourGradientData::FromJson(const engine::JsonReader& reader
         keys.Fail("expected at least one colour key");
     }
     return gradient;
+}
+
+engine::ColourGradient ColourGradientData::Gradient() const {
+    std::vector<engine::ColourGradient::ColourKey> colours;
+    std::vector<engine::ColourGradient::AlphaKey> alphas;
+    for (const Key& key : Keys) {
+        colours.push_back({.colour = key.Colour, .time = key.Time});
+        alphas.push_back({.alpha = key.Colour.a, .time = key.Time});
+    }
+    return engine::ColourGradient(std::move(colours), std::move(alphas));
 }
 
 }  // namespace Vesk::Brimholds::Data

@@ -19,9 +19,21 @@
 #include "game/RoundReward/SelectedCurrencyController.h"
 #include "game/Saves/Repositories/TowerUpgradeSaveRepository.h"
 #include "game/Skills/Currency/ResourceController.h"
+#include "game/Skills/GeneralSkillsProvider.h"
+#include "game/Skills/ISkillSaver.h"
+#include "game/Skills/LevelSkillManager.h"
+#include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SelectedSkillsManager.h"
+#include "game/Skills/SkillCollectionConfig.h"
+#include "game/Skills/SkillCreator.h"
+#include "game/Skills/SkillFactory.h"
+#include "game/Skills/SkillManager.h"
+#include "game/SoundManager/SoundManager.h"
+#include "game/Targeting/PercentageCalculator.h"
 #include "game/Unit/UnitsManager.h"
 #include "game/Utility/ArgumentNullError.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "game/Vfx/ParticleController.h"
 
 namespace Vesk {
 
@@ -31,12 +43,48 @@ using engine::Container;
 using namespace Brimholds::Data;
 using Brimholds::Saves::Repositories::TowerUpgradeSaveRepository;
 using namespace Vesk_Brimholds::RoundReward;
+using namespace Vesk_Brimholds::Skills;
 
 // The tower level counter starts again at 1; the track levels stay.
 void ResetCurrentTowerLevel(TowerUpgradeSaveRepository& repository) {
     Brimholds::Saves::Data::TowerUpgradeSaveData record = repository.Load();
     record.TowerUpgradeCount = Brimholds::Saves::Data::TowerUpgradeSaveData::START_TOWER_LEVEL;
     repository.Save(record);
+}
+
+// Every owned skill (level 1 or more) into play in opened order, but for kinds in play already.
+void PutOwnedSkillsInPlay(OpenSkillManager& owned, SelectedSkillsManager& selected) {
+    for (const std::shared_ptr<ISkill>& skill : owned.GetOpenSkills()) {
+        if (skill->Level() >= 1 && !selected.IsSkillSelected(skill->SkillConfig()->SkillType())) {
+            selected.AddSkill(skill);
+        }
+    }
+}
+
+// The skills' effect templates from the scene's templates, battle sounds from the sound
+// manager, rolls from the run's seeded random.
+SkillEffectLinks EffectLinks(engine::Runtime& runtime,
+                             const std::shared_ptr<Scenes::BattleTemplates>& templates) {
+    SkillEffectLinks links;
+    // Weak: effects resolve their templates when they are built, and must not keep the scene's
+    // templates alive past the scene.
+    links.Effect = [templates =
+                        std::weak_ptr<Scenes::BattleTemplates>(templates)](const std::string& id) {
+        const std::shared_ptr<Scenes::BattleTemplates> alive = templates.lock();
+        const engine::GameObject* effect = alive ? alive->Effect(id).Get() : nullptr;
+        return engine::Ref<ParticleController>(
+            effect != nullptr ? effect->GetComponent<ParticleController>() : nullptr);
+    };
+    links.PlayBattleSound = [sounds = engine::Ref<SoundManager>(SoundManager::Instance(runtime))](
+                                const std::string& clip) {
+        if (SoundManager* manager = sounds.Get()) {
+            manager->PlayBattleSound(clip);
+        }
+    };
+    links.Roll = [&runtime](float percent) {
+        return PercentageCalculator::CalculateChanceResponce(runtime.GetRandom(), percent);
+    };
+    return links;
 }
 
 }  // namespace
@@ -67,8 +115,9 @@ void LevelInstaller::InstallBindings(Container& container) const {
     BindLevel(container);
     BindPlayerInput(container);
     BindUIHandler(container);
-    BindRewards(container);
     container.BindInstance(_references.Templates);
+    BindSpellBook(container);
+    BindRewards(container);
 }
 
 void LevelInstaller::BindLevelData(Container& container) const {
@@ -91,6 +140,10 @@ void LevelInstaller::BindLevel(Container& container) const {
         links.ResetCurrentTowerLevel = [repository =
                                             c.ResolveShared<TowerUpgradeSaveRepository>()] {
             ResetCurrentTowerLevel(*repository);
+        };
+        links.PutOwnedSkillsInPlay = [owned = c.ResolveShared<OpenSkillManager>(),
+                                      selected = c.ResolveShared<SelectedSkillsManager>()] {
+            PutOwnedSkillsInPlay(*owned, *selected);
         };
         links.CreateEnvironment = [&templates = c.Resolve<Scenes::BattleTemplates>(),
                                    runtime](const std::string& name) {
@@ -115,7 +168,45 @@ void LevelInstaller::BindUIHandler(Container& container) const {
     container.BindInstance(*_references.UiHandler);
 }
 
+void LevelInstaller::BindSpellBook(Container& container) const {
+    container.BindInstance(
+        std::make_shared<SkillEffectLinks>(EffectLinks(*_runtime, _references.Templates)));
+    container.BindSingleton<SkillManager>();
+    container.BindSingleton<GeneralSkillsProvider>([](Container& c) {
+        return std::make_shared<GeneralSkillsProvider>(
+            c.ResolveShared<SelectedSkillsManager>(),
+            engine::Ref<PlayersContainer>(&c.Resolve<PlayersContainer>()),
+            c.ResolveShared<Vesk_Brimholds::RoundReward::RewardManager>(),
+            c.ResolveShared<GlobalGameEventBus>(), c.Resolve<SkillEffectLinks>());
+    });
+    container.BindSingleton<OpenSkillManager>([](Container& c) {
+        return std::make_shared<OpenSkillManager>(c.ResolveShared<ISkillSaver>(),
+                                                  c.ResolveShared<LevelSkillManager>(),
+                                                  c.ResolveShared<SkillManager>());
+    });
+    container.BindSingleton<LevelSkillManager>([](Container& c) {
+        return std::make_shared<LevelSkillManager>(c.ResolveShared<ISkillSaver>());
+    });
+    container.BindSingleton<SkillCreator>([](Container& c) {
+        return std::make_shared<SkillCreator>(
+            std::vector<std::shared_ptr<ISkillFactory>>{c.ResolveShared<ISkillFactory>()},
+            c.ResolveShared<SkillCollectionConfig>());
+    });
+    container.BindSingleton<ISkillFactory>([](Container& c) {
+        return std::make_shared<SkillFactory>(
+            c.ResolveShared<OpenSkillManager>(), c.ResolveShared<LevelSkillManager>(),
+            engine::Ref<Brimholds::UI::UIHandler>(&c.Resolve<Brimholds::UI::UIHandler>()),
+            c.Resolve<SkillEffectLinks>());
+    });
+    container
+        .BindSingleton<SelectedSkillsManager>([](Container& c) {
+            return std::make_shared<SelectedSkillsManager>(c.ResolveShared<GlobalGameEventBus>());
+        })
+        .As<ISelectedSkills>();
+}
+
 void LevelInstaller::BindRewards(Container& container) const {
+    // The balance's reward table, shared with every holder of the balance.
     container.BindSingleton<RoundRewardConfig>(
         [](Container& c) { return c.Resolve<GameBalance>().RoundReward(); });
     container.BindSingleton<RewardCalculator>([runtime = _runtime](Container& c) {
@@ -143,6 +234,7 @@ void LevelInstaller::BindRewards(Container& container) const {
 void LevelInstaller::WakeUpWhenBuilt(Container& container) const {
     container.OnBuilt([runtime = _runtime](Container& built) {
         (void)built.Resolve<IWatcher>();
+        (void)built.Resolve<GeneralSkillsProvider>();
         if (DynamicDiff* difficulty = DynamicDiff::Instance(*runtime)) {
             difficulty->Inject(built.ResolveShared<GameSettings>(),
                                built.ResolveShared<GlobalGameEventBus>());

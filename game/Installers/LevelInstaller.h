@@ -2,8 +2,10 @@
 // Binds the game scene's level services into the scene container, in binding order: the
 // difficulty singleton, the camera controller (as IWatcher only), the unit roster, the scene
 // cameras, a hook that wakes the camera controller once the container is built, the level store,
-// the level flow, the scene's own player input, the UI root, then the round-reward table and the
-// five round-reward services. The scene's templates are bound as an instance for the sides.
+// the level flow, the scene's own player input, the UI root, the spell book (the skill registry,
+// the General-skill effects, the owned and levelled skills, the skill creator and factory, the
+// skills in play), then the round-reward table and the five round-reward services. The scene's
+// templates are bound as an instance for the sides and the skills' effects.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -42,6 +44,7 @@ private:
     void BindLevel(engine::Container& container) const;
     void BindPlayerInput(engine::Container& container) const;
     void BindUIHandler(engine::Container& container) const;
+    void BindSpellBook(engine::Container& container) const;
     void BindRewards(engine::Container& container) const;
     void WakeUpWhenBuilt(engine::Container& container) const;
 

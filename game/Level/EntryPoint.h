@@ -1,7 +1,7 @@
 #pragma once
-// Sets the game scene up once when it starts: the level's tables, both towers, the UI root (which
-// shows the lobby), the camera shaker on the player's tower, the player's input, and the first
-// round made ready.
+// Sets the game scene up once when it starts: every skill of the collection into the registry,
+// the level's tables, both towers, the UI root (which shows the lobby), the camera shaker on the
+// player's tower, the player's input, and the first round made ready.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,6 +21,10 @@ class GameBalance;
 namespace Brimholds::UI {
 class UIHandler;
 }
+namespace Vesk_Brimholds::Skills {
+class SkillCreator;
+class SkillManager;
+}  // namespace Vesk_Brimholds::Skills
 
 class EntryPoint final : public engine::Component {
 public:
@@ -30,12 +34,15 @@ public:
     // Scene data: the shaker of the battle camera (optional).
     void SetCamShaker(engine::Ref<CamShaker> camShaker) { _camShaker = std::move(camShaker); }
 
-    // Stores the services in order; the first null one throws Utility::ArgumentNullError naming
-    // it, and the later ones stay unset. The skill registry joins here later.
+    // Stores the services; the first null one, in the order balance, spellManager, spellCreator,
+    // level, charactersContainer, playerInput, uIHandler, throws Utility::ArgumentNullError
+    // naming it, and the later ones stay unset.
     void Construct(std::shared_ptr<const Brimholds::Data::GameBalance> balance,
                    std::shared_ptr<Level> level, engine::Ref<PlayersContainer> charactersContainer,
                    std::shared_ptr<PlayerInput> playerInput,
-                   engine::Ref<Brimholds::UI::UIHandler> uIHandler);
+                   engine::Ref<Brimholds::UI::UIHandler> uIHandler,
+                   std::shared_ptr<Vesk_Brimholds::Skills::SkillManager> spellManager,
+                   std::shared_ptr<const Vesk_Brimholds::Skills::SkillCreator> spellCreator);
 
 protected:
     void Start() override;
@@ -47,6 +54,8 @@ private:
     engine::Ref<PlayersContainer> _charactersContainer;
     std::shared_ptr<PlayerInput> _playerInput;
     engine::Ref<Brimholds::UI::UIHandler> _uIHandler;
+    std::shared_ptr<Vesk_Brimholds::Skills::SkillManager> _spellManager;
+    std::shared_ptr<const Vesk_Brimholds::Skills::SkillCreator> _spellCreator;
 };
 
 }  // namespace Vesk

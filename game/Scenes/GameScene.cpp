@@ -40,9 +40,12 @@
 #include "game/Scenes/UiRootBuilder.h"
 #include "game/Scenes/WorldSprites.h"
 #include "game/Skills/Currency/ResourceController.h"
-#include "game/SoundManager/ButtonClickSound.h"
+#include "game/Skills/SkillCreator.h"
+#include "game/Skills/SkillManager.h"
 #include "game/SoundManager/AmbientStarter.h"
+#include "game/SoundManager/ButtonClickSound.h"
 #include "game/SoundManager/SoundManager.h"
+#include "game/Tower/ISelectedSkills.h"
 #include "game/Tower/SpawnTrail.h"
 #include "game/UI/Currency/CurrencyView.h"
 #include "game/UI/Currency/ExpViewPanel.h"
@@ -312,8 +315,9 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
             live->ShowByPanelType(Brimholds::UI::UIPanels::Battle, true);
         }
     };
-    parts.playersContainer->Construct(c.ResolveShared<EnemyAI>(), player, eventBus, nullptr,
-                                      parts.hud.healthBars, std::move(links));
+    parts.playersContainer->Construct(c.ResolveShared<EnemyAI>(), player, eventBus,
+                                      c.ResolveShared<ISelectedSkills>(), parts.hud.healthBars,
+                                      std::move(links));
     parts.playersContainer->SetRevivePanel(parts.ui.revive);
 
     DrawMechanic::SpinMachine::Dependencies machine;
@@ -337,7 +341,9 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
     parts.hud.speedButton->Construct(parts.speedController, parts.hud.speedLabel,
                                      layout.SpeedSprites);
     parts.entryPoint->Construct(balance, level, parts.playersContainer,
-                                c.ResolveShared<PlayerInput>(), handler);
+                                c.ResolveShared<PlayerInput>(), handler,
+                                c.ResolveShared<Vesk_Brimholds::Skills::SkillManager>(),
+                                c.ResolveShared<Vesk_Brimholds::Skills::SkillCreator>());
     parts.quickBattle->Construct({.balance = balance,
                                   .playerSave = playerSave,
                                   .level = level,

@@ -13,6 +13,7 @@
 #include "game/Skills/SkillConfigs/VfxClipSkillConfig.h"
 #include "game/Skills/SkillConfigs/VfxSkillConfig.h"
 #include "game/Skills/SkillKindRules.h"
+#include "game/Utility/NotImplementedError.h"
 
 #include <fmt/format.h>
 
@@ -178,6 +179,21 @@ SkillConfigBase::SkillConfigBase(const engine::JsonReader& reader, Skills::Skill
                                   _stats[row].ValuesForLevel.size()));
         }
     }
+}
+
+float SkillConfigBase::LevelValue(int level) const {
+    const std::vector<float>* values = _stats.empty() ? nullptr : &_stats.front().ValuesForLevel;
+    if (values == nullptr || level < 1 || static_cast<std::size_t>(level) > values->size()) {
+        throw std::out_of_range(fmt::format("Skill {} has no value for level {} ({} levels)",
+                                            Utility::EnumText(_spellType), level,
+                                            values == nullptr ? 0 : values->size()));
+    }
+    return (*values)[static_cast<std::size_t>(level - 1)];
+}
+
+float SkillConfigBase::GetCooldown() const {
+    throw Utility::NotImplementedError(
+        fmt::format("Skill {} has no cooldown", Utility::EnumText(_spellType)));
 }
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

@@ -2,9 +2,11 @@
 // The designer data every skill kind shares: its id (`UId`, the decimal value of its kind),
 // category, the unit hook it is triggered on, pictures, texts and stat rows. Row 0 carries the
 // level value: for a skill of level L it is Stats[0].ValuesForLevel[L − 1], so every row holds a
-// value for each level up to kMaxLevel. Each kind's config class derives from it.
+// value for each level up to kMaxLevel. Each kind's config class derives from it and builds its
+// kind's skill (GetImplementation).
 
 #include "engine/resources/JsonReader.h"
+#include "game/Skills/ISkillConfig.h"
 #include "game/Skills/SkillCategoryType.h"
 #include "game/Skills/SkillTriggerType.h"
 #include "game/Skills/SkillType.h"
@@ -16,12 +18,12 @@
 
 namespace Vesk::Vesk_Brimholds::Skills {
 
-class SkillConfigBase {
+class SkillConfigBase : public ISkillConfig {
 public:
     // Skills are bought and drawn up to this level.
     static constexpr int kMaxLevel = 5;
 
-    virtual ~SkillConfigBase() = default;
+    ~SkillConfigBase() override = default;
     // The config class of the kind named by "SkillType".
     [[nodiscard]] static std::shared_ptr<SkillConfigBase> Create(const engine::JsonReader& reader);
 
@@ -38,6 +40,11 @@ public:
     [[nodiscard]] const std::string& Description() const { return _description; }
     [[nodiscard]] const std::vector<StatDescriptionData>& Stats() const { return _stats; }
     [[nodiscard]] const std::vector<StatDescriptionData>& GetStats() const { return _stats; }
+    // Stats[0].ValuesForLevel[level − 1]. Throws std::out_of_range naming the kind and the level
+    // at level 0 or below, or past the row.
+    [[nodiscard]] float LevelValue(int level) const;
+    // No kind has a cooldown: throws Utility::NotImplementedError.
+    [[nodiscard]] virtual float GetCooldown() const;
 
 protected:
     // A config of this kind with the other fields empty.

@@ -1,6 +1,7 @@
 #include "game/Skills/SkillConfigs/FirstAidStrikeSkillConfig.h"
 
 #include "game/Configs/ConfigReading.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <limits>
 
@@ -13,5 +14,10 @@ FirstAidStrikeSkillConfig::FirstAidStrikeSkillConfig(const engine::JsonReader& r
       _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _percentExtraDamage(
           reader.Required<float>("PercentExtraDamage", 0.0f, std::numeric_limits<float>::max())) {}
+
+std::shared_ptr<ISkill> FirstAidStrikeSkillConfig::GetImplementation(
+    const SkillContainer& container) const {
+    return MakeSkill<FirstAidStrikeSkillConfig>(container);
+}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

@@ -13,6 +13,9 @@ public:
     FirstAidStrikeSkillConfig();
     explicit FirstAidStrikeSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] float PercentExtraDamage() const { return _percentExtraDamage; }
 

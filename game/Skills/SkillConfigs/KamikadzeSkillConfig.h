@@ -13,6 +13,9 @@ public:
     KamikadzeSkillConfig();
     explicit KamikadzeSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] float PercentChance() const { return _percentChance; }
     [[nodiscard]] float ExplodeRadius() const { return _explodeRadius; }

@@ -1,6 +1,7 @@
 #include "game/Skills/SkillConfigs/MountedChargeSkillConfig.h"
 
 #include "game/Configs/ConfigReading.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <limits>
 
@@ -20,5 +21,10 @@ MountedChargeSkillConfig::MountedChargeSkillConfig(const engine::JsonReader& rea
       _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _ratio(reader.Required<float>("Ratio", 0.0f, std::numeric_limits<float>::max())),
       _charges(reader.Required<std::int32_t>("Charges", 0, kMaxCharges)) {}
+
+std::shared_ptr<ISkill> MountedChargeSkillConfig::GetImplementation(
+    const SkillContainer& container) const {
+    return MakeSkill<MountedChargeSkillConfig>(container);
+}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

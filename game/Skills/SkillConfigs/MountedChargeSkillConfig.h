@@ -15,6 +15,9 @@ public:
     MountedChargeSkillConfig();
     explicit MountedChargeSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] float Ratio() const { return _ratio; }
     [[nodiscard]] std::int32_t Charges() const { return _charges; }

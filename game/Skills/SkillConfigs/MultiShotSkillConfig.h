@@ -13,6 +13,9 @@ public:
     MultiShotSkillConfig();
     explicit MultiShotSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] const std::string& HitClip() const { return _hitClip; }
 
 private:

@@ -2,6 +2,7 @@
 // The config of a skill kind with no fields beyond the shared ones, one class per kind.
 
 #include "game/Skills/SkillConfigBase.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 namespace Vesk::Vesk_Brimholds::Skills {
 
@@ -10,6 +11,11 @@ class PlainSkillConfig final : public SkillConfigBase {
 public:
     PlainSkillConfig() : SkillConfigBase(Kind) {}
     explicit PlainSkillConfig(const engine::JsonReader& reader) : SkillConfigBase(reader, Kind) {}
+
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override {
+        return MakeSkill<PlainSkillConfig>(container);
+    }
 };
 
 using MidasTouchSkillConfig = PlainSkillConfig<SkillType::MidasTouch>;

@@ -1,6 +1,7 @@
 #include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
 
 #include "game/Configs/ConfigReading.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <limits>
 
@@ -16,5 +17,10 @@ PoisonMasterySkillConfig::PoisonMasterySkillConfig(const engine::JsonReader& rea
       _icon(Brimholds::Data::RequiredSpriteId(reader, "Icon")),
       _color(reader.Required<Brimholds::Data::ColourGradientData>("Color")),
       _hitClip(Brimholds::Data::RequiredClipId(reader, "HitClip")) {}
+
+std::shared_ptr<ISkill> PoisonMasterySkillConfig::GetImplementation(
+    const SkillContainer& container) const {
+    return MakeSkill<PoisonMasterySkillConfig>(container);
+}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

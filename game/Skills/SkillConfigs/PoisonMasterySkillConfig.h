@@ -15,6 +15,9 @@ public:
     PoisonMasterySkillConfig();
     explicit PoisonMasterySkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] float PercentDamage() const { return _percentDamage; }
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] const std::string& Icon() const { return _icon; }

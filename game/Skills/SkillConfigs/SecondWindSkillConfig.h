@@ -13,6 +13,9 @@ public:
     SecondWindSkillConfig();
     explicit SecondWindSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] float Remainder() const { return _remainder; }
 

@@ -1,6 +1,7 @@
 #include "game/Skills/SkillConfigs/ShieldWallSkillConfig.h"
 
 #include "game/Configs/ConfigReading.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <limits>
 
@@ -12,5 +13,10 @@ ShieldWallSkillConfig::ShieldWallSkillConfig(const engine::JsonReader& reader)
     : SkillConfigBase(reader, SkillType::ShieldWall),
       _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _colorHealthBar(Brimholds::Data::RequiredColour(reader, "ColorHealthBar")) {}
+
+std::shared_ptr<ISkill> ShieldWallSkillConfig::GetImplementation(
+    const SkillContainer& container) const {
+    return MakeSkill<ShieldWallSkillConfig>(container);
+}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

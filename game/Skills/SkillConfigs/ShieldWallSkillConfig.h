@@ -14,6 +14,9 @@ public:
     ShieldWallSkillConfig();
     explicit ShieldWallSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] engine::Colour ColorHealthBar() const { return _colorHealthBar; }
 

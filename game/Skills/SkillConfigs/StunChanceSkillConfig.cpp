@@ -1,6 +1,7 @@
 #include "game/Skills/SkillConfigs/StunChanceSkillConfig.h"
 
 #include "game/Configs/ConfigReading.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 namespace Vesk::Vesk_Brimholds::Skills {
 
@@ -18,5 +19,10 @@ StunChanceSkillConfig::StunChanceSkillConfig(const engine::JsonReader& reader)
       _duration(reader.Required<std::int32_t>("Duration", 0, kMaxDuration)),
       _vfx(Brimholds::Data::RequiredSpriteId(reader, "Vfx")),
       _hitClip(Brimholds::Data::RequiredClipId(reader, "HitClip")) {}
+
+std::shared_ptr<ISkill> StunChanceSkillConfig::GetImplementation(
+    const SkillContainer& container) const {
+    return MakeSkill<StunChanceSkillConfig>(container);
+}
 
 }  // namespace Vesk::Vesk_Brimholds::Skills

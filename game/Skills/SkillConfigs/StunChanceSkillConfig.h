@@ -14,6 +14,9 @@ public:
     StunChanceSkillConfig();
     explicit StunChanceSkillConfig(const engine::JsonReader& reader);
 
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override;
+
     [[nodiscard]] std::int32_t Duration() const { return _duration; }
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] const std::string& HitClip() const { return _hitClip; }

@@ -4,6 +4,7 @@
 
 #include "game/Configs/ConfigReading.h"
 #include "game/Skills/SkillConfigBase.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <string>
 
@@ -17,6 +18,11 @@ public:
         : SkillConfigBase(reader, Kind),
           _vfx(Brimholds::Data::RequiredId(reader, "Vfx")),
           _hitClip(Brimholds::Data::RequiredId(reader, "HitClip")) {}
+
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override {
+        return MakeSkill<VfxClipSkillConfig>(container);
+    }
 
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
     [[nodiscard]] const std::string& HitClip() const { return _hitClip; }

@@ -4,6 +4,7 @@
 
 #include "game/Configs/ConfigReading.h"
 #include "game/Skills/SkillConfigBase.h"
+#include "game/Skills/SkillImplementation/MakeSkill.h"
 
 #include <string>
 
@@ -15,6 +16,11 @@ public:
     VfxSkillConfig() : SkillConfigBase(Kind) {}
     explicit VfxSkillConfig(const engine::JsonReader& reader)
         : SkillConfigBase(reader, Kind), _vfx(Brimholds::Data::RequiredId(reader, "Vfx")) {}
+
+    [[nodiscard]] std::shared_ptr<ISkill> GetImplementation(
+        const SkillContainer& container) const override {
+        return MakeSkill<VfxSkillConfig>(container);
+    }
 
     [[nodiscard]] const std::string& Vfx() const { return _vfx; }
 

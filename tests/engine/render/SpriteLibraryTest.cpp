@@ -99,6 +99,24 @@ TEST(SpriteLibraryTest, HexColoursParse) {
     }
 }
 
+// The written form reads back as the same colour, and stray channels are clamped first.
+TEST(SpriteLibraryTest, HexColourTextIsUpperCaseRgbaThatParsesBack) {
+    const struct {
+        Colour colour;
+        const char* text;
+    } cases[] = {{Colour{1, 0, 0, 1}, "FF0000FF"},
+                 {Colour{0, 1, 0, 0}, "00FF0000"},
+                 {Colour{0.5f, 0.25f, 1, 0.2f}, "8040FF33"},
+                 {Colour{-1, 2, 0.999f, 1}, "00FFFFFF"}};
+    for (const auto& row : cases) {
+        const std::string text = engine::HexColourText(row.colour);
+        EXPECT_EQ(text, row.text);
+        const std::optional<Colour> parsed = engine::ParseHexColour("#" + text);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_EQ(engine::HexColourText(*parsed), text);
+    }
+}
+
 // The game's own file with one field broken must fail at that field.
 TEST(SpriteLibraryTest, BrokenCopiesFailNamingTheField) {
     const json original = json::parse(ReadText(Resources().PathOf("sprites")));

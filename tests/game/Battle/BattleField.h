@@ -1,8 +1,9 @@
 #pragma once
 // An open field for whole fights: a headless runtime with a fixed frame and seed, two stand-in
 // towers that keep their side's unit list, and units built from the shipped unit assets with the
-// real links and the game scene's templates. Also used by the battle benchmark, so it
-// needs no test framework.
+// real links and the game scene's templates (effects included). On request it also builds the
+// game's health-bar layer and a UI root over it. Also used by the battle benchmark, so it needs no
+// test framework.
 
 #include <nlohmann/json.hpp>
 
@@ -21,11 +22,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/Players/SideColours.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Scenes/BattleHudBuilder.h"
 #include "game/Scenes/BattleTemplates.h"
+#include "game/Scenes/GameSceneLayout.h"
 #include "game/Targeting/ITargetSide.h"
+#include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/UIHandler.h"
 #include "game/Unit/ITargetable.h"
 #include "game/Unit/Unit.h"
 #include "game/Unit/UnitConfig.h"
@@ -33,6 +41,7 @@
 #include "game/Unit/UnitProperties.h"
 #include "game/Unit/UnitWiring.h"
 #include "game/Vfx/FlyingText.h"
+#include "game/Vfx/ParticleController.h"
 
 namespace BattleTesting {
 
@@ -149,6 +158,39 @@ public:
         return ConfigOf(unitName).GetStats(0);
     }
 
+    // The scene's effect template of the id, made on first use.
+    [[nodiscard]] engine::Ref<Vesk::ParticleController> Effect(const std::string& id) {
+        const engine::GameObject* templ = _templates->Effect(id).Get();
+        return engine::Ref<Vesk::ParticleController>(
+            templ != nullptr ? templ->GetComponent<Vesk::ParticleController>() : nullptr);
+    }
+    // The game's health-bar layer, built on first use.
+    [[nodiscard]] Vesk::HealthBarsContainer& HealthBars() {
+        if (_hud.healthBars == nullptr) {
+            _layout.emplace(engine::Resources().Load<Vesk::Scenes::GameSceneLayout>(
+                Vesk::Scenes::GameSceneLayout::kAssetName));
+            const Vesk::Scenes::BattleHudBuilder builder(
+                _runtime, *_layout,
+                [this](std::unique_ptr<engine::GameObject> templ) -> engine::GameObject& {
+                    return _templates->Keep(std::move(templ));
+                });
+            engine::GameObject& canvas = _scene->CreateObject("UI");
+            engine::RectTransform::Ensure(canvas);
+            canvas.AddComponent<engine::Canvas>();
+            _hud = builder.Build(canvas);
+        }
+        return *_hud.healthBars;
+    }
+    // A UI root over the health-bar layer, made on first use.
+    [[nodiscard]] engine::Ref<Vesk::Brimholds::UI::UIHandler> UIRoot() {
+        if (_uiRoot == nullptr) {
+            _uiRoot =
+                &_scene->CreateObject("UIHandler").AddComponent<Vesk::Brimholds::UI::UIHandler>();
+            _uiRoot->SetHealthBarsContainer(engine::Ref<Vesk::HealthBarsContainer>(&HealthBars()));
+        }
+        return engine::Ref<Vesk::Brimholds::UI::UIHandler>(_uiRoot);
+    }
+
     // A unit of the named asset at level row 0, taken from its pool and initialised for the side
     // the way a tower does it.
     Vesk::Unit& Spawn(Vesk::PlayerType side, const std::string& unitName, engine::Vec3 position) {
@@ -190,6 +232,9 @@ private:
     StandInTower* _red = nullptr;
     std::optional<Vesk::Scenes::BattleTemplates> _templates;
     std::map<std::string, Vesk::UnitConfig> _configs;
+    std::optional<Vesk::Scenes::GameSceneLayout> _layout;
+    Vesk::Scenes::BattleHud _hud;
+    Vesk::Brimholds::UI::UIHandler* _uiRoot = nullptr;
 };
 
 }  // namespace BattleTesting

@@ -1,10 +1,11 @@
 // The game scene's entry point: its services checked in order, and the scene set up once when it
-// starts (tables to the level, towers placed, the lobby shown, camera shake on the player's tower,
-// input on, the first round ready).
+// starts (every skill registered, tables to the level, towers placed, the lobby shown, camera
+// shake on the player's tower, input on, the first round ready).
 
 #include "game/Level/EntryPoint.h"
 
 #include "LevelFixture.h"
+#include "game/Skills/SkillsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -30,31 +31,39 @@ protected:
         engine::GameObject& start = _scene->CreateObject("Start");
         start.SetActive(false);
         _start = &start.AddComponent<Vesk::Brimholds::UI::StartPanel>();
-        _uiHandler =
-            &_scene->CreateObject("UIHandler").AddComponent<Vesk::Brimholds::UI::UIHandler>();
         _uiHandler->SetPanels({_start});
+    }
+
+    void Construct() {
+        _entryPoint->Construct(balance, level, engine::Ref<Vesk::PlayersContainer>(_container),
+                               _input, _uiHandler, _skills.registry, _skills.creator);
     }
 
     Vesk::EntryPoint* _entryPoint = nullptr;
     Vesk::Brimholds::UI::StartPanel* _start = nullptr;
-    Vesk::Brimholds::UI::UIHandler* _uiHandler = nullptr;
+    Vesk::Brimholds::UI::UIHandler* _uiHandler =
+        &_scene->CreateObject("UIHandler").AddComponent<Vesk::Brimholds::UI::UIHandler>();
     std::shared_ptr<Vesk::PlayerInput> _input =
         std::make_shared<Vesk::PlayerInput>(_runtime, engine::Resources());
+    skills_testing::SkillsWorld _skills{"",
+                                        engine::Ref<Vesk::Brimholds::UI::UIHandler>(_uiHandler)};
 };
 
 TEST_F(EntryPointTest, TheFirstMissingServiceIsNamed) {
-    // Each row leaves out the named service and every one after it.
-    const std::vector<std::string> order = {"balance", "level", "charactersContainer",
-                                            "playerInput", "uIHandler"};
+    // Each row leaves out the named service and every one after it, in the checking order.
+    const std::vector<std::string> order = {"balance",  "spellManager",        "spellCreator",
+                                            "level",    "charactersContainer", "playerInput",
+                                            "uIHandler"};
     for (std::size_t missing = 0; missing < order.size(); ++missing) {
         SCOPED_TRACE(order[missing]);
         const auto given = [missing](std::size_t index) { return index < missing; };
         try {
             _entryPoint->Construct(
-                given(0) ? balance : nullptr, given(1) ? level : nullptr,
-                given(2) ? engine::Ref<Vesk::PlayersContainer>(_container) : nullptr,
-                given(3) ? _input : nullptr,
-                given(4) ? engine::Ref<Vesk::Brimholds::UI::UIHandler>(_uiHandler) : nullptr);
+                given(0) ? balance : nullptr, given(3) ? level : nullptr,
+                given(4) ? engine::Ref<Vesk::PlayersContainer>(_container) : nullptr,
+                given(5) ? _input : nullptr,
+                given(6) ? engine::Ref<Vesk::Brimholds::UI::UIHandler>(_uiHandler) : nullptr,
+                given(1) ? _skills.registry : nullptr, given(2) ? _skills.creator : nullptr);
             ADD_FAILURE() << "no error";
         } catch (const Vesk::Utility::ArgumentNullError& error) {
             EXPECT_EQ(error.ParamName(), order[missing]);
@@ -63,7 +72,7 @@ TEST_F(EntryPointTest, TheFirstMissingServiceIsNamed) {
     // Only the last one missing.
     try {
         _entryPoint->Construct(balance, level, engine::Ref<Vesk::PlayersContainer>(_container),
-                               nullptr, _uiHandler);
+                               nullptr, _uiHandler, _skills.registry, _skills.creator);
         ADD_FAILURE() << "no error";
     } catch (const Vesk::Utility::ArgumentNullError& error) {
         EXPECT_EQ(error.ParamName(), "playerInput");
@@ -82,9 +91,12 @@ TEST_F(EntryPointTest, SceneStartSetsTheBattlefieldUpAndMakesTheFirstRoundReady)
     _entryPoint->SetCamShaker(engine::Ref<Vesk::CamShaker>(shaker));
     profile->SetCurrentLevel(2);
 
-    _entryPoint->Construct(balance, level, engine::Ref<Vesk::PlayersContainer>(_container), _input,
-                           _uiHandler);
+    Construct();
     Step(3);
+
+    EXPECT_EQ(_skills.registry->GetAllSpell().size(),
+              _skills.profile.skillCollection->Spells().size())
+        << "every skill of the collection is registered";
 
     EXPECT_EQ(journal, std::vector<std::string>{"RoundReady"});
     EXPECT_EQ(State(), RoundState::ReadyToStart);

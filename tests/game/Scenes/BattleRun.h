@@ -1,9 +1,9 @@
 #pragma once
-// The whole game scene running headless with a fixed frame and seed over a fresh data folder,
-// played by the launcher's own drawing (whenever the machine is free and the battle gold covers
-// the price) and taken through the screens by taps and drags, as a player would: the lobby's
-// battle button, the end panel's continue, the chest's key, the unlock card, the era transition.
-// Also used by the campaign benchmark, so it needs no test framework.
+// The whole game scene running headless with a fixed frame and seed over a fresh data folder
+// (optionally owning skills), played by the launcher's own drawing (whenever the machine is free
+// and the battle gold covers the price) and taken through the screens by taps and drags, as a
+// player would: the lobby's battle button, the end panel's continue, the chest's key, the unlock
+// card, the era transition. Also used by the campaign benchmark, so it needs no test framework.
 
 #include <algorithm>
 #include <any>
@@ -30,6 +30,7 @@
 #include "game/Pool/PoolManager.h"
 #include "game/Scenes/GameSession.h"
 #include "game/Scenes/QuickBattle.h"
+#include "game/Skills/ISkillSaver.h"
 #include "game/UI/KeyLockElement.h"
 #include "game/UI/Panels/StartPanel.h"
 #include "game/UI/Panels/UnlockUnitCard.h"
@@ -74,19 +75,22 @@ private:
 
 class BattleRun {
 public:
-    // A fresh profile at the given saved level; the first battle starts unless asked to stay in
-    // the lobby.
+    // A fresh profile at the given saved level, owning the given skills; the first battle starts
+    // unless asked to stay in the lobby.
     explicit BattleRun(std::uint64_t seed, int level = 0, double frame = kBattleFrame,
-                       bool startBattle = true)
-        : BattleRun(seed, level, frame, std::nullopt, engine::AtomicFile::WriteAll, startBattle) {}
+                       bool startBattle = true,
+                       const std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>& owned = {})
+        : BattleRun(seed, level, frame, std::nullopt, engine::AtomicFile::WriteAll, startBattle,
+                    owned) {}
     // The profile in a folder the caller keeps, its save file written through the writer.
     BattleRun(std::uint64_t seed, const std::filesystem::path& dataFolder,
               engine::AtomicFile::ByteWriter saveWriter)
-        : BattleRun(seed, 0, kBattleFrame, dataFolder, std::move(saveWriter), true) {}
+        : BattleRun(seed, 0, kBattleFrame, dataFolder, std::move(saveWriter), true, {}) {}
 
     BattleRun(std::uint64_t seed, int level, double frame,
               std::optional<std::filesystem::path> dataFolder,
-              engine::AtomicFile::ByteWriter saveWriter, bool startBattle)
+              engine::AtomicFile::ByteWriter saveWriter, bool startBattle,
+              const std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>& owned)
         : _app(frame, seed) {
         if (!dataFolder) {
             dataFolder = _scratch.emplace().Path();
@@ -97,6 +101,9 @@ public:
         _session->SetUnattended(true);
         if (level != 0) {
             Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().SetCurrentLevel(level);
+        }
+        if (!owned.empty()) {
+            Project().Resolve<Vesk::Vesk_Brimholds::Skills::ISkillSaver>().SaveSkills(owned);
         }
         _session->LoadGameScene();
         Project().Resolve<Vesk::GlobalGameEventBus>().SubscribeTo(
