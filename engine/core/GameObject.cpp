@@ -62,10 +62,12 @@ void GameObject::RefreshActive() {
         return;
     }
     _activeInHierarchy = active;
-    // Hooks may add components or children: walk a snapshot of what is here now.
+    // Hooks may add components or children: walk a snapshot of what is here now. Every
+    // component sees the new state before the first hook runs.
     std::vector<Component*> components;
     components.reserve(_components.size());
     for (const auto& component : _components) {
+        component->_objectActive = active;
         components.push_back(component.get());
     }
     for (Component* component : components) {
@@ -171,6 +173,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._gameObject = this;
+    attached._objectActive = _activeInHierarchy;
     _components.push_back(std::move(component));
     _runtime->NoteStructureChange();
     if (_activeInHierarchy) {
@@ -186,6 +189,9 @@ void GameObject::TearDown() {
     _destroyRequested = true;
     if (_activeInHierarchy) {
         _activeInHierarchy = false;
+        for (const auto& component : _components) {
+            component->_objectActive = false;
+        }
         for (const auto& component : _components) {
             component->Deactivate();
         }
