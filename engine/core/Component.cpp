@@ -14,10 +14,6 @@ Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }
 
-Runtime& Component::GetRuntime() const {
-    return _gameObject->GetRuntime();
-}
-
 const std::string& Component::Name() const {
     return _gameObject->Name();
 }

@@ -25,7 +25,7 @@ public:
 
     [[nodiscard]] GameObject& GetGameObject() const { return *_gameObject; }
     [[nodiscard]] Transform& GetTransform() const;
-    [[nodiscard]] Runtime& GetRuntime() const;
+    [[nodiscard]] Runtime& GetRuntime() const { return *_runtime; }
     [[nodiscard]] const std::string& Name() const;
     // Cancelled when the object is destroyed; link routines and tweens to it.
     [[nodiscard]] CancellationToken LifetimeToken() const;
@@ -66,6 +66,8 @@ private:
     void RunDestroy();
 
     GameObject* _gameObject = nullptr;
+    // The object's, kept here so the frame loop need not read the object for it.
+    Runtime* _runtime = nullptr;
     // What the frame loop reads of each component, side by side.
     bool _enabled = true;
     // The object's ActiveInHierarchy, which the object keeps current here.

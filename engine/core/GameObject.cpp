@@ -173,6 +173,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._gameObject = this;
+    attached._runtime = _runtime;
     attached._objectActive = _activeInHierarchy;
     _components.push_back(std::move(component));
     _runtime->NoteStructureChange();
@@ -237,6 +238,7 @@ void GameObject::CloneInto(GameObject& target, CloneMap& map) const {
         }
         copy->_cloner = component->_cloner;
         copy->_gameObject = &target;
+        copy->_runtime = target._runtime;
         map.Add(*component, *copy);
         target._components.push_back(std::move(copy));
     }
