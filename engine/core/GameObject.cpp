@@ -103,7 +103,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     }
     std::unique_ptr<GameObject> owned = std::move(*found);
     _children.erase(found);
-    owned->_parent = nullptr;
+    owned->LinkParent(nullptr);
     _runtime->NoteStructureChange();
     return owned;
 }
@@ -130,7 +130,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
 
     if (parent != nullptr) {
-        self->_parent = parent;
+        self->LinkParent(parent);
         self->SetSceneRecursive(parent->_scene);
         parent->_children.push_back(std::move(self));
     } else {
@@ -162,7 +162,7 @@ GameObject& GameObject::CreateChild(std::string name) {
 
 GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     GameObject& adopted = *child;
-    adopted._parent = this;
+    adopted.LinkParent(this);
     adopted.SetSceneRecursive(_scene);
     _children.push_back(std::move(child));
     _runtime->NoteStructureChange();
@@ -244,7 +244,7 @@ void GameObject::CloneInto(GameObject& target, CloneMap& map) const {
     }
     for (const auto& child : _children) {
         auto childClone = std::make_unique<GameObject>(*_runtime, child->_name);
-        childClone->_parent = &target;
+        childClone->LinkParent(&target);
         child->CloneInto(*childClone, map);
         target._children.push_back(std::move(childClone));
     }
