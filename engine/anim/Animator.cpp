@@ -31,7 +31,8 @@ const std::string kNoState;
 
 }  // namespace
 
-Animator::Animator(AnimatorController controller) : _graph(std::in_place, std::move(controller)) {
+Animator::Animator(AnimatorController controller)
+    : _graph(std::make_shared<const AnimatorGraph>(std::move(controller))) {
     ResetToDefaults();
 }
 
@@ -70,38 +71,42 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetController(AnimatorController controller) {
     // Checked before the old one is let go.
-    AnimatorGraph graph(std::move(controller));
-    _graph = std::move(graph);
+    _graph = std::make_shared<const AnimatorGraph>(std::move(controller));
     ResetToDefaults();
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (const auto index = Find(name, AnimatorParameterType::Bool)) {
         _values[*index].flag = value;
+        _transitionsSettled = false;
     }
 }
 
 void Animator::SetTrigger(std::string_view name) {
     if (const auto index = Find(name, AnimatorParameterType::Trigger)) {
         _values[*index].flag = true;
+        _transitionsSettled = false;
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (const auto index = Find(name, AnimatorParameterType::Trigger)) {
         _values[*index].flag = false;
+        _transitionsSettled = false;
     }
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const auto index = Find(name, AnimatorParameterType::Float)) {
         _values[*index].number = value;
+        _transitionsSettled = false;
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (const auto index = Find(name, AnimatorParameterType::Int)) {
         _values[*index].integer = value;
+        _transitionsSettled = false;
     }
 }
 
@@ -127,6 +132,7 @@ void Animator::Enter(std::size_t state, double normalizedTime) {
     _state = state;
     _time = normalizedTime;
     ++_entries;
+    _transitionsSettled = false;
 
     // Events at or after the entry time are still to come, those before it are skipped.
     const auto& events = _graph->StateAt(state).events;
@@ -148,6 +154,9 @@ double Animator::EntryTime(std::size_t state) const {
 }
 
 void Animator::TakeTransition() {
+    if (_transitionsSettled) {
+        return;
+    }
     const AnimatorGraph::Transition* taken = nullptr;
     for (const AnimatorGraph::Transition& transition : _graph->AnyStateTransitions()) {
         if ((transition.to != _state || transition.canTransitionToSelf) && Holds(transition)) {
@@ -164,6 +173,7 @@ void Animator::TakeTransition() {
         }
     }
     if (taken == nullptr) {
+        _transitionsSettled = !_graph->StateAt(_state).timedTransitions;
         return;
     }
     const auto& parameters = _graph->Controller().parameters;

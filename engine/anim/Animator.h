@@ -1,8 +1,10 @@
 #pragma once
 // Plays an AnimatorController on its object: parameter values, the current state advanced each
-// Update by scaled time × speed, transitions, and the clip events the playhead passes.
+// Update by scaled time × speed, transitions, and the clip events the playhead passes. Clones of
+// an animator share its checked controller; each keeps its own values, state and time.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ protected:
 
 public:
     // Queries. Without a controller the state is empty and parameters read as zero.
-    [[nodiscard]] bool HasController() const { return _graph.has_value(); }
+    [[nodiscard]] bool HasController() const { return _graph != nullptr; }
     [[nodiscard]] const std::string& CurrentState() const;
     // Normalised time of the current state, counting loops (1.5 is half-way through the second).
     [[nodiscard]] float NormalizedTime() const { return static_cast<float>(_time); }
@@ -77,8 +79,11 @@ private:
     [[nodiscard]] std::optional<std::size_t> Find(std::string_view name, AnimatorParameterType type,
                                                   bool acceptTrigger = false) const;
 
-    std::optional<AnimatorGraph> _graph;
+    std::shared_ptr<const AnimatorGraph> _graph;
     std::vector<Value> _values;
+    // No transition held when last tried, and none can until a parameter or the state changes
+    // (the state's transitions wait for no exit time).
+    bool _transitionsSettled = false;
     std::size_t _state = 0;
     double _time = 0.0;
     // The next clip event to raise: loop number and index into the state's sorted markers.

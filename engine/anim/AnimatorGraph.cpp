@@ -50,6 +50,11 @@ AnimatorGraph::AnimatorGraph(AnimatorController controller) : _controller(std::m
     for (const AnimatorTransition& transition : _controller.anyStateTransitions) {
         _anyStateTransitions.push_back(Resolve(transition));
     }
+    const auto timed = [](const Transition& transition) { return transition.exitTime.has_value(); };
+    const bool anyStateTimed = std::ranges::any_of(_anyStateTransitions, timed);
+    for (State& state : _states) {
+        state.timedTransitions = anyStateTimed || std::ranges::any_of(state.transitions, timed);
+    }
 }
 
 std::optional<std::size_t> AnimatorGraph::FindState(std::string_view name) const {

@@ -30,6 +30,9 @@ public:
         std::optional<std::size_t> speedParameter;
         std::optional<std::size_t> cycleOffsetParameter;
         std::vector<Transition> transitions;
+        // Whether a transition tried from this state (its own or an any-state one) waits for an
+        // exit time, so whether it holds changes as the clip plays.
+        bool timedTransitions = false;
     };
 
     explicit AnimatorGraph(AnimatorController controller);

@@ -14,10 +14,6 @@ Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }
 
-Runtime& Component::GetRuntime() const {
-    return _gameObject->GetRuntime();
-}
-
 const std::string& Component::Name() const {
     return _gameObject->Name();
 }
@@ -32,7 +28,7 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     _gameObject->GetRuntime().NoteStructureChange();
-    if (!_gameObject->ActiveInHierarchy() || _destroyed) {
+    if (!_objectActive || _destroyed) {
         return;
     }
     if (enabled) {
@@ -41,10 +37,6 @@ void Component::SetEnabled(bool enabled) {
         _enableCalled = false;
         OnDisable();
     }
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && !_destroyed && _gameObject->ActiveInHierarchy();
 }
 
 void Component::Activate() {
@@ -56,7 +48,7 @@ void Component::Activate() {
         GetRuntime().Register(*this);
         Awake();
     }
-    if (_enabled && !_enableCalled && _gameObject->ActiveInHierarchy()) {
+    if (_enabled && !_enableCalled && _objectActive) {
         _enableCalled = true;
         OnEnable();
         if (!_started && !_startQueued) {

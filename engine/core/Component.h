@@ -25,14 +25,16 @@ public:
 
     [[nodiscard]] GameObject& GetGameObject() const { return *_gameObject; }
     [[nodiscard]] Transform& GetTransform() const;
-    [[nodiscard]] Runtime& GetRuntime() const;
+    [[nodiscard]] Runtime& GetRuntime() const { return *_runtime; }
     [[nodiscard]] const std::string& Name() const;
     // Cancelled when the object is destroyed; link routines and tweens to it.
     [[nodiscard]] CancellationToken LifetimeToken() const;
 
     [[nodiscard]] bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsActiveAndEnabled() const {
+        return _enabled && !_destroyed && _objectActive;
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -64,21 +66,26 @@ private:
     void RunDestroy();
 
     GameObject* _gameObject = nullptr;
-    Cloner _cloner = nullptr;
+    // The object's, kept here so the frame loop need not read the object for it.
+    Runtime* _runtime = nullptr;
+    // What the frame loop reads of each component, side by side.
     bool _enabled = true;
+    // The object's ActiveInHierarchy, which the object keeps current here.
+    bool _objectActive = false;
+    bool _started = false;
+    bool _destroyed = false;
+    bool _skipUpdate = false;
+    bool _skipLateUpdate = false;
+    bool _skipFixedUpdate = false;
     bool _awoken = false;
     bool _enableCalled = false;
-    bool _started = false;
     bool _startQueued = false;
-    bool _destroyed = false;
     bool _registered = false;
+    Cloner _cloner = nullptr;
     // Where the component stands in the runtime's list of each hook kind (FixedUpdate, Update,
     // LateUpdate); kNotListed once it has left it.
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
     std::array<std::size_t, 3> _hookSlots{kNotListed, kNotListed, kNotListed};
-    bool _skipUpdate = false;
-    bool _skipLateUpdate = false;
-    bool _skipFixedUpdate = false;
 };
 
 }  // namespace engine

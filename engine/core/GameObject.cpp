@@ -62,10 +62,12 @@ void GameObject::RefreshActive() {
         return;
     }
     _activeInHierarchy = active;
-    // Hooks may add components or children: walk a snapshot of what is here now.
+    // Hooks may add components or children: walk a snapshot of what is here now. Every
+    // component sees the new state before the first hook runs.
     std::vector<Component*> components;
     components.reserve(_components.size());
     for (const auto& component : _components) {
+        component->_objectActive = active;
         components.push_back(component.get());
     }
     for (Component* component : components) {
@@ -101,7 +103,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     }
     std::unique_ptr<GameObject> owned = std::move(*found);
     _children.erase(found);
-    owned->_parent = nullptr;
+    owned->LinkParent(nullptr);
     _runtime->NoteStructureChange();
     return owned;
 }
@@ -128,7 +130,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
 
     if (parent != nullptr) {
-        self->_parent = parent;
+        self->LinkParent(parent);
         self->SetSceneRecursive(parent->_scene);
         parent->_children.push_back(std::move(self));
     } else {
@@ -160,7 +162,7 @@ GameObject& GameObject::CreateChild(std::string name) {
 
 GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     GameObject& adopted = *child;
-    adopted._parent = this;
+    adopted.LinkParent(this);
     adopted.SetSceneRecursive(_scene);
     _children.push_back(std::move(child));
     _runtime->NoteStructureChange();
@@ -171,6 +173,8 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._gameObject = this;
+    attached._runtime = _runtime;
+    attached._objectActive = _activeInHierarchy;
     _components.push_back(std::move(component));
     _runtime->NoteStructureChange();
     if (_activeInHierarchy) {
@@ -186,6 +190,9 @@ void GameObject::TearDown() {
     _destroyRequested = true;
     if (_activeInHierarchy) {
         _activeInHierarchy = false;
+        for (const auto& component : _components) {
+            component->_objectActive = false;
+        }
         for (const auto& component : _components) {
             component->Deactivate();
         }
@@ -231,12 +238,13 @@ void GameObject::CloneInto(GameObject& target, CloneMap& map) const {
         }
         copy->_cloner = component->_cloner;
         copy->_gameObject = &target;
+        copy->_runtime = target._runtime;
         map.Add(*component, *copy);
         target._components.push_back(std::move(copy));
     }
     for (const auto& child : _children) {
         auto childClone = std::make_unique<GameObject>(*_runtime, child->_name);
-        childClone->_parent = &target;
+        childClone->LinkParent(&target);
         child->CloneInto(*childClone, map);
         target._children.push_back(std::move(childClone));
     }

@@ -103,6 +103,11 @@ private:
     // End-of-frame destruction of this subtree: disable, cancel, OnDestroy.
     void TearDown();
     void RemoveComponent(Component& component);
+    // Sets the parent, of the object and of its transform.
+    void LinkParent(GameObject* parent) {
+        _parent = parent;
+        _transform._parent = parent != nullptr ? &parent->_transform : nullptr;
+    }
 
     Runtime* _runtime;
     std::string _name;

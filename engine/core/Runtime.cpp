@@ -38,9 +38,9 @@ GameObject& Runtime::Instantiate(const GameObject& original, Vec3 position, Quat
     GameObject* raw = clone.get();
     // Place in world space before the clone awakens, so Awake sees its final pose.
     if (parent != nullptr) {
-        raw->_parent = parent;
+        raw->LinkParent(parent);
         raw->GetTransform().SetPositionAndRotation(position, rotation);
-        raw->_parent = nullptr;
+        raw->LinkParent(nullptr);
         return parent->AdoptChild(std::move(clone));
     }
     Scene* scene = _scenes->GetActiveScene();

@@ -29,7 +29,7 @@ GameObject& Scene::CreateObject(std::string name) {
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
     GameObject& added = *root;
-    added._parent = nullptr;
+    added.LinkParent(nullptr);
     added.SetSceneRecursive(this);
     _roots.push_back(std::move(root));
     _runtime->NoteStructureChange();

@@ -11,11 +11,6 @@ Vec3 DivideSafe(Vec3 v, Vec3 s) {
 }
 }  // namespace
 
-Transform* Transform::Parent() const {
-    GameObject* parent = _owner->Parent();
-    return parent != nullptr ? &parent->GetTransform() : nullptr;
-}
-
 Vec3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;

@@ -35,7 +35,7 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     [[nodiscard]] GameObject& GetGameObject() const { return *_owner; }
-    [[nodiscard]] Transform* Parent() const;
+    [[nodiscard]] Transform* Parent() const { return _parent; }
 
     [[nodiscard]] Vec3 LocalPosition() const { return _localPosition; }
     [[nodiscard]] Quat LocalRotation() const { return _localRotation; }
@@ -83,6 +83,8 @@ private:
     }
 
     GameObject* _owner;
+    // The parent object's, which the object keeps current.
+    Transform* _parent = nullptr;
     ITransformWatcher* _watcher = nullptr;
     std::uint32_t _watcherToken = 0;
     Vec3 _localPosition{};

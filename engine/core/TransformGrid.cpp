@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -59,6 +60,22 @@ std::int64_t TransformGrid::FarthestRing(std::int32_t cellX, std::int32_t cellZ)
     return _minX > _maxX ? -1 : std::max({x - _minX, _maxX - x, z - _minZ, _maxZ - z});
 }
 
+std::int32_t TransformGrid::KeyFloor(std::int64_t cellX, std::int64_t cellZ) const {
+    if (_keyBounds.empty()) {
+        return kHighestKey;
+    }
+    const std::uint32_t index =
+        Bucket(static_cast<std::int32_t>(cellX), static_cast<std::int32_t>(cellZ));
+    KeyBound& bound = _keyBounds[index];
+    if (bound.stale) {
+        bound = {};
+        for (const Filed& filed : _buckets[index]) {
+            bound.floor = std::min(bound.floor, filed.key);
+        }
+    }
+    return bound.floor;
+}
+
 void TransformGrid::Add(std::uint32_t id, Transform& transform) {
     if (id >= _entries.size()) {
         _entries.resize(static_cast<std::size_t>(id) + 1);
@@ -90,14 +107,23 @@ void TransformGrid::Remove(std::uint32_t id) {
     --_count;
 }
 
-void TransformGrid::SetTag(std::uint32_t id, std::uint64_t tag) {
+void TransformGrid::SetTag(std::uint32_t id, std::uint64_t tag, std::int32_t key) {
     if (id >= _entries.size() || _entries[id].place == Place::Free) {
         return;
     }
     Entry& entry = _entries[id];
+    const std::int32_t previous = std::exchange(entry.key, key);
     entry.tag = tag;
     if (entry.place == Place::Cell) {
-        _buckets[entry.bucket][entry.slot].tag = tag;
+        Filed& filed = _buckets[entry.bucket][entry.slot];
+        filed.tag = tag;
+        filed.key = key;
+        KeyBound& bound = _keyBounds[entry.bucket];
+        if (key < bound.floor) {
+            bound.floor = key;
+        } else if (key > previous && previous == bound.floor) {
+            bound.stale = true;
+        }
     }
 }
 
@@ -142,11 +168,13 @@ void TransformGrid::File(std::uint32_t id, const Transform& transform) {
         _aside.push_back(id);
         return;
     }
-    Filed filed{transform.LocalPosition(), 0, 0, id, entry.tag};
+    Filed filed{transform.LocalPosition(), 0, 0, id, entry.tag, entry.key};
     filed.cellX = CellOf(filed.position.x);
     filed.cellZ = CellOf(filed.position.z);
     entry.place = Place::Cell;
     entry.bucket = Bucket(filed.cellX, filed.cellZ);
+    KeyBound& bound = _keyBounds[entry.bucket];
+    bound.floor = std::min(bound.floor, filed.key);
     std::vector<Filed>& bucket = _buckets[entry.bucket];
     entry.slot = static_cast<std::uint32_t>(bucket.size());
     bucket.push_back(filed);
@@ -158,6 +186,10 @@ void TransformGrid::Unfile(std::uint32_t id) {
     if (entry.place == Place::Cell) {
         // The last of the bucket takes the freed slot.
         std::vector<Filed>& bucket = _buckets[entry.bucket];
+        KeyBound& bound = _keyBounds[entry.bucket];
+        if (bucket[entry.slot].key == bound.floor) {
+            bound.stale = true;
+        }
         const Filed last = bucket.back();
         bucket[entry.slot] = last;
         _entries[last.id].slot = entry.slot;
@@ -178,10 +210,13 @@ void TransformGrid::Unfile(std::uint32_t id) {
 void TransformGrid::GrowBuckets() {
     std::vector<std::vector<Filed>> old = std::exchange(_buckets, {});
     _buckets.resize(std::bit_ceil(std::max(kFewestBuckets, 4 * _count)));
+    _keyBounds.assign(_buckets.size(), KeyBound{});
     for (const std::vector<Filed>& bucket : old) {
         for (const Filed& filed : bucket) {
             Entry& entry = _entries[filed.id];
             entry.bucket = Bucket(filed.cellX, filed.cellZ);
+            KeyBound& bound = _keyBounds[entry.bucket];
+            bound.floor = std::min(bound.floor, filed.key);
             entry.slot = static_cast<std::uint32_t>(_buckets[entry.bucket].size());
             _buckets[entry.bucket].push_back(filed);
         }

@@ -4,9 +4,10 @@
 // goes is dropped, and a query only looks at the cells it covers. A transform with a parent (its
 // world position can change without a word) or one another watcher already follows is kept aside
 // and visited by every query, so a query never misses a tracked transform. Cells are hashed into
-// buckets that hold their transforms' positions (and a tag the caller keeps with each) side by
-// side, and the bounds of the cells in use keep queries off empty ground. The grid allocates only
-// while it grows.
+// buckets that hold their transforms' positions (and a tag and a key the caller keeps with each)
+// side by side, and the bounds of the cells in use keep queries off empty ground. Each bucket
+// keeps a floor of its keys, worked out again only when asked after its lowest key rose or left,
+// so a query can pass over cells whose keys cannot matter. The grid allocates only while it grows.
 
 #include <algorithm>
 #include <cstddef>
@@ -43,6 +44,9 @@ public:
     // transforms: from NearestRing to FarthestRing; none when NearestRing is the larger.
     [[nodiscard]] std::int64_t NearestRing(std::int32_t cellX, std::int32_t cellZ) const;
     [[nodiscard]] std::int64_t FarthestRing(std::int32_t cellX, std::int32_t cellZ) const;
+    // At or below the key of every transform filed in the cell (the lowest int for one whose key
+    // was never set); the highest int when nothing is filed with it.
+    [[nodiscard]] std::int32_t KeyFloor(std::int64_t cellX, std::int64_t cellZ) const;
 
     // Visits call visit(id, position, tag) and must not move tracked transforms. position points
     // at the world position of a filed transform, which is where it stands; it is null for a
@@ -70,9 +74,13 @@ public:
     void Add(std::uint32_t id, Transform& transform);
     // Stops tracking the id; an unknown id changes nothing.
     void Remove(std::uint32_t id);
-    // The caller's tag of a tracked id (0 when added), handed to visits; an unknown id is ignored.
-    void SetTag(std::uint32_t id, std::uint64_t tag);
+    // The caller's tag of a tracked id (0 when added), handed to visits, and its key (the lowest
+    // int when added), which KeyFloor bounds; an unknown id is ignored.
+    void SetTag(std::uint32_t id, std::uint64_t tag, std::int32_t key = kLowestKey);
     void Clear();
+
+    static constexpr std::int32_t kLowestKey = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int32_t kHighestKey = std::numeric_limits<std::int32_t>::max();
 
 private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
@@ -87,6 +95,7 @@ private:
         std::uint32_t bucket = kNone;
         std::uint32_t slot = 0;
         std::uint64_t tag = 0;
+        std::int32_t key = kLowestKey;
     };
     // A filed transform as its bucket holds it.
     struct Filed {
@@ -95,6 +104,12 @@ private:
         std::int32_t cellZ = 0;
         std::uint32_t id = 0;
         std::uint64_t tag = 0;
+        std::int32_t key = kLowestKey;
+    };
+    // A bucket's floor of keys; stale once its lowest key may have risen or left.
+    struct KeyBound {
+        std::int32_t floor = kHighestKey;
+        bool stale = false;
     };
 
     void PositionChanged(Transform& transform, std::uint32_t token) override;
@@ -113,6 +128,8 @@ private:
     std::vector<Entry> _entries;
     // A power of two of them, at least twice the transforms filed.
     std::vector<std::vector<Filed>> _buckets;
+    // By bucket; a stale one is worked out again when asked.
+    mutable std::vector<KeyBound> _keyBounds;
     std::vector<std::uint32_t> _aside;
     std::size_t _count = 0;
     // No cell in use while the minimum exceeds the maximum.

@@ -88,7 +88,9 @@ void SideUnits::Refresh(const Unit& unit) const {
         return;
     }
     if (_members[*id].reports) {
-        _grid.SetTag(*id, TagOf(unit));
+        // The grid key: the Workload of a ready member; a member not ready is never chosen.
+        _grid.SetTag(*id, TagOf(unit),
+                     unit.IsReady() ? unit.Workload() : engine::TransformGrid::kHighestKey);
     }
 }
 

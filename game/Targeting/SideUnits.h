@@ -1,7 +1,8 @@
 #pragma once
 // A side's living units in the order they joined (the order target searches break ties by),
 // each also filed on a ground grid that follows its moves, tagged with a copy of its Workload and
-// readiness that the unit keeps current, so a search looks only at the units near it and reads
+// readiness that the unit keeps current, and keyed by the Workload of the ready ones (so a cell's
+// key floor bounds the scores in it), so a search looks only at the units near it and reads
 // nothing of most of them. A unit joins once; the searches run on the main thread.
 
 #include "engine/core/Ref.h"

@@ -178,12 +178,13 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
     Unit* best = nullptr;
     float bestScore = MaxSearchDistance;
     std::uint64_t bestOrder = 0;
-    // Whether everything at least gap away is out of the running: strictly, as an equal score of
-    // an earlier unit would still win.
-    const auto beaten = [&](float gap) {
-        const float bound = floor + gap;
+    // Whether nothing scoring at least bound is in the running: strictly, as an equal score of an
+    // earlier unit would still win.
+    const auto outscored = [&](float bound) {
         return bound >= MaxSearchDistance || (best != nullptr && bound > bestScore);
     };
+    // The same for everything at least gap away.
+    const auto beaten = [&](float gap) { return outscored(floor + gap); };
     // A reporting member is judged by its grid tag; the unit itself is read only once it wins.
     const auto evaluate = [&](std::uint32_t id, float distance, std::uint64_t tag) {
         SideUnits::Report report = SideUnits::ReportOf(tag);
@@ -221,13 +222,12 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
             evaluate(id, engine::Vec3::Distance(from, unit->GetTransform().Position()), tag);
         }
     });
-    // Ring r of cells lies at least (r - 1) cells away. Within a ring, cells are taken nearest
-    // first, so the best is found early and the rest fall to their distance alone (a filed unit
-    // stands where the grid saw it last).
+    // Ring r of cells lies at least (r - 1) cells away. Within a ring, cells are taken lowest
+    // bound first (their key floor's share plus their distance), so the best is found early and
+    // the rest fall to their bound, or a unit to its distance (a filed unit stands where the grid
+    // saw it last).
     std::size_t cellsSeen = 0;
-    const auto byDistance = [](const NearCell& a, const NearCell& b) {
-        return a.distance < b.distance;
-    };
+    const auto byBound = [](const NearCell& a, const NearCell& b) { return a.bound < b.bound; };
     const std::int64_t last = grid.FarthestRing(cellX, cellZ);
     for (std::int64_t ring = grid.NearestRing(cellX, cellZ); ring <= last; ++ring) {
         if (beaten(std::max(0.0f, static_cast<float>(ring - 1) * cell - kSlack))) {
@@ -236,17 +236,22 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
         _nearCells.clear();
         grid.ForEachCellOfRing(cellX, cellZ, ring, [&](std::int64_t x, std::int64_t z) {
             ++cellsSeen;
-            if (const float gap = GapToCell(from, x, z, cell); !beaten(gap)) {
-                _nearCells.push_back({gap, x, z});
+            const float gap = GapToCell(from, x, z, cell);
+            if (beaten(gap)) {
+                return;
+            }
+            const float bound = _ratioValueWorkload * static_cast<float>(grid.KeyFloor(x, z)) + gap;
+            if (!outscored(bound)) {
+                _nearCells.push_back({bound, x, z});
             }
         });
         // A sparse side: the list is shorter than the cells walked.
         if (cellsSeen > units.size()) {
             return ScanForBest(units, from);
         }
-        std::ranges::sort(_nearCells, byDistance);
+        std::ranges::sort(_nearCells, byBound);
         for (const NearCell& near : _nearCells) {
-            if (beaten(near.distance)) {
+            if (outscored(near.bound)) {
                 break;
             }
             grid.VisitCell(near.x, near.z,

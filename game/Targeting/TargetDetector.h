@@ -71,9 +71,9 @@ private:
         std::uint64_t order = 0;
     };
 
-    // A cell of a walk, with its distance from the origin.
+    // A cell of a walk, with a lower bound of the scores in it.
     struct NearCell {
-        float distance = 0.0f;
+        float bound = 0.0f;
         std::int64_t x = 0;
         std::int64_t z = 0;
     };

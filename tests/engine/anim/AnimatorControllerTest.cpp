@@ -101,4 +101,27 @@ TEST_F(AnimatorControllerTest, ClonedAnimatorStartsWithoutTheTemplatesListeners)
     EXPECT_EQ(animator->CurrentState(), "Attack");
 }
 
+// Clones share the template's controller but not its values, state or time.
+TEST_F(AnimatorControllerTest, ClonesOfOneTemplateAnimateApart) {
+    auto templ = runtime().CreateTemplate("Knight");
+    templ->AddComponent<engine::Animator>(UnitController());
+    auto* first = runtime().Instantiate(*templ).GetComponent<engine::Animator>();
+    auto* second = runtime().Instantiate(*templ).GetComponent<engine::Animator>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->SetBool("Attack", true);
+    first->SetFloat("SpeedAttack", 2.0f);
+    app.Step(4);
+    second->SetBool("Move", true);
+    app.Step(2);
+
+    EXPECT_EQ(first->CurrentState(), "Attack");
+    // Six frames in Attack at twice the clip speed.
+    EXPECT_FLOAT_EQ(first->NormalizedTime(), 12.0f / 32.0f);
+    EXPECT_FALSE(first->GetBool("Move"));
+    EXPECT_EQ(second->CurrentState(), "Move");
+    EXPECT_FALSE(second->GetBool("Attack"));
+    EXPECT_FLOAT_EQ(second->GetFloat("SpeedAttack"), 1.0f);
+}
+
 }  // namespace

@@ -77,6 +77,62 @@ TEST_F(AnimatorTransitionTest, AnyStateTransitionDoesNotRestartItsOwnTargetUnles
     EXPECT_FLOAT_EQ(restarting.NormalizedTime(), 8.0f / 32.0f);
 }
 
+// After frames in which nothing could be taken, each kind of write is seen by the next frame.
+TEST_F(AnimatorTransitionTest, AWriteAfterQuietFramesIsSeenByTheNextFrame) {
+    struct Case {
+        const char* write;
+        void (*apply)(engine::Animator&);
+        const char* state;
+    };
+    const Case cases[] = {
+        {"bool", [](engine::Animator& a) { a.SetBool("Move", true); }, "Move"},
+        {"trigger", [](engine::Animator& a) { a.SetTrigger("Win"); }, "Win"},
+        {"float", [](engine::Animator& a) { a.SetFloat("Level", 2.0f); }, "High"},
+        {"int", [](engine::Animator& a) { a.SetInteger("Count", 3); }, "Many"},
+        {"play", [](engine::Animator& a) { a.Play("Armed"); }, "Attack"},
+    };
+    for (const Case& c : cases) {
+        engine::AnimatorController controller = UnitController();
+        controller.parameters.push_back({.name = "Level", .type = AnimatorParameterType::Float});
+        controller.parameters.push_back({.name = "Count", .type = AnimatorParameterType::Int});
+        controller.states.push_back({.name = "High", .loop = true});
+        controller.states.push_back({.name = "Many", .loop = true});
+        controller.states.push_back({.name = "Armed", .loop = true});
+        controller.transitions.push_back(
+            {"Idle", "High", {{"Level", AnimatorConditionMode::Greater, 1.0f}}});
+        controller.transitions.push_back(
+            {"Idle", "Many", {{"Count", AnimatorConditionMode::Equals, 3.0f}}});
+        controller.transitions.push_back(
+            {"Armed", "Attack", {{"Move", AnimatorConditionMode::IfNot}}});
+        engine::Animator& animator = AddAnimator(controller);
+        app.Step(6);
+        ASSERT_EQ(animator.CurrentState(), "Idle") << c.write;
+
+        c.apply(animator);
+        app.Step();
+        EXPECT_EQ(animator.CurrentState(), c.state) << c.write;
+    }
+}
+
+// A transition that waits for an exit time and a condition fires once both hold, though no
+// parameter changes while the clip plays on.
+TEST_F(AnimatorTransitionTest, ExitTimeWithAConditionFiresWithoutAFurtherWrite) {
+    engine::AnimatorController controller;
+    controller.name = "Reload";
+    controller.parameters = {{.name = "Loaded", .type = AnimatorParameterType::Bool}};
+    controller.states = {{.name = "Reload", .length = 0.25f}, {.name = "Ready", .loop = true}};
+    controller.transitions = {{.from = "Reload",
+                               .to = "Ready",
+                               .conditions = {{"Loaded", AnimatorConditionMode::If}},
+                               .exitTime = 1.0f}};
+    engine::Animator& animator = AddAnimator(controller);
+    animator.SetBool("Loaded", true);
+    app.Step(8);
+    EXPECT_EQ(animator.CurrentState(), "Reload");
+    app.Step();
+    EXPECT_EQ(animator.CurrentState(), "Ready");
+}
+
 TEST_F(AnimatorTransitionTest, ExitTimeLeavesAOneShotClipWhenItHasPlayed) {
     engine::AnimatorController controller;
     controller.name = "Spawner";

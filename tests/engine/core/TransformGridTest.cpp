@@ -178,3 +178,45 @@ TEST_F(TransformGridTest, QueriesNeverMissAWanderingTransform) {
 }
 
 }  // namespace
+
+// A cell's key floor stays at or below every key filed there as keys rise, fall and travel
+// (including through the buckets' growth), and rises again once its lowest key has gone.
+TEST_F(TransformGridTest, ACellsKeyFloorBoundsItsKeysAndRisesWhenTheLowestGoes) {
+    grid.Clear();
+    GameObject& lone = Track(0, {1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(grid.KeyFloor(0, 0), TransformGrid::kLowestKey);
+    grid.SetTag(0, 0, 50);
+    EXPECT_EQ(grid.KeyFloor(0, 0), 50);
+    grid.SetTag(0, 0, 70);
+    EXPECT_EQ(grid.KeyFloor(0, 0), 70);
+    lone.GetTransform().SetPosition({-31.0f, 0.0f, 1.0f});
+    EXPECT_EQ(grid.KeyFloor(0, 0), TransformGrid::kHighestKey);
+    EXPECT_EQ(grid.KeyFloor(grid.CellOf(-31.0f), 0), 70);
+
+    engine::Random random(5);
+    std::vector<GameObject*> objects{&lone};
+    std::vector<std::int32_t> keys{70};
+    // Past 128 transforms the buckets grow.
+    for (int round = 0; round < 150; ++round) {
+        const auto id = static_cast<std::uint32_t>(objects.size());
+        objects.push_back(
+            &Track(id, {random.Range(-12.0f, 12.0f), 0.0f, random.Range(-12.0f, 12.0f)}));
+        keys.push_back(random.Range(-100, 100));
+        grid.SetTag(id, 0, keys.back());
+        for (std::size_t moved = 0; moved < objects.size(); ++moved) {
+            if (random.Range(0, 3) == 0) {
+                objects[moved]->GetTransform().SetPosition(
+                    {random.Range(-12.0f, 12.0f), 0.0f, random.Range(-12.0f, 12.0f)});
+            }
+            if (random.Range(0, 3) == 0) {
+                keys[moved] += random.Range(-30, 30);
+                grid.SetTag(static_cast<std::uint32_t>(moved), 0, keys[moved]);
+            }
+        }
+        for (std::size_t each = 0; each < objects.size(); ++each) {
+            const Vec3 at = objects[each]->GetTransform().Position();
+            EXPECT_LE(grid.KeyFloor(grid.CellOf(at.x), grid.CellOf(at.z)), keys[each])
+                << "round " << round << " id " << each;
+        }
+    }
+}

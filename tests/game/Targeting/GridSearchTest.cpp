@@ -1,7 +1,8 @@
 // The finder's searches over a side's grid choose exactly what a plain scan of the side's list
 // chooses, on random fields from a seed: lattice fields full of equal distances and scores,
 // scattered ones, units that moved, left, went away or belong to another side's report, loads
-// below zero, and every search kind from origins inside and outside the field.
+// below zero, loads spread wide enough that whole cells lose on load alone and that fall between
+// searches, and every search kind from origins inside and outside the field.
 
 #include "TargetingFixture.h"
 
@@ -105,11 +106,13 @@ Targets Raws(const std::optional<std::vector<engine::Ref<Vesk::ITargetable>>>& f
 class GridSearchTest : public TargetingFixture {
 protected:
     // A random field on one side: lattice points (many equal distances) or scattered ones.
-    void Populate(FakeTower& side, int count, bool lattice) {
+    void Populate(FakeTower& side, int count, bool lattice, bool heavy) {
         for (int i = 0; i < count; ++i) {
-            AddUnit(side, Point(lattice), _random.Range(-3, 13), _random.Range(0, 10) < 8);
+            AddUnit(side, Point(lattice), Load(heavy), _random.Range(0, 10) < 8);
         }
     }
+    // Small loads, or on a heavy field loads whose share of a score spans many cells.
+    std::int32_t Load(bool heavy) { return heavy ? _random.Range(-3, 150) : _random.Range(-3, 13); }
     Vec3 Point(bool lattice) {
         if (lattice) {
             return {static_cast<float>(_random.Range(-12, 13)),
@@ -120,7 +123,7 @@ protected:
     }
     // Moves, departures, loads, a destroyed unit, a unit under a parent and another side's
     // units also listed here.
-    void Stir(FakeTower& side, bool lattice) {
+    void Stir(FakeTower& side, bool lattice, bool heavy) {
         for (Vesk::Unit* unit : Living(side)) {
             if (unit == nullptr) {
                 continue;
@@ -133,7 +136,7 @@ protected:
                     side.units.Remove(*unit);
                     break;
                 case 2:
-                    unit->SetWorkload(_random.Range(-4, 6));
+                    unit->SetWorkload(heavy ? Load(heavy) : _random.Range(-4, 6));
                     break;
                 default:
                     break;
@@ -145,14 +148,29 @@ protected:
             .SetParent(&_scene->CreateObject("Carrier"));
         units.back()->GetGameObject().Destroy();
         FakeTower& other = &side == _enemyTower ? *_playerTower : *_enemyTower;
-        for (int i = 0; i < 3; ++i) {
-            side.units.Add(AddUnit(other, Point(lattice), _random.Range(-2, 4)));
+        for (int i = 0; i < 4; ++i) {
+            Vesk::Unit& stranger = AddUnit(other, Point(lattice),
+                                           heavy ? _random.Range(-60, 4) : _random.Range(-2, 4));
+            // One joins this side first, so this grid files it, though it reports elsewhere.
+            if (i == 0) {
+                other.units.Remove(stranger);
+                side.units.Add(stranger);
+                other.units.Add(stranger);
+            } else {
+                side.units.Add(stranger);
+            }
         }
         _app.Step();
     }
 
-    void ExpectSameChoices(FakeTower& side, bool ownSide, bool lattice) {
+    void ExpectSameChoices(FakeTower& side, bool ownSide, bool lattice, bool heavy) {
         for (int query = 0; query < 25; ++query) {
+            // A unit's load falls, as when its attackers let go of it.
+            const std::vector<Vesk::Unit*> units = Living(side);
+            if (Vesk::Unit* unit = units[static_cast<std::size_t>(
+                    _random.Range(0, static_cast<int>(units.size())))]) {
+                unit->SetWorkload(unit->Workload() - _random.Range(1, heavy ? 60 : 4));
+            }
             const Vec3 origin = query % 5 == 4 ? Vec3{90.0f, 0.0f, -70.0f} : Point(lattice);
             _self->GetTransform().SetPosition(origin);
             const bool includeTower = _random.Range(0, 2) == 1;
@@ -179,19 +197,20 @@ protected:
 };
 
 TEST_F(GridSearchTest, EverySearchChoosesWhatAScanOfTheListChooses) {
-    for (int field = 0; field < 24; ++field) {
+    for (int field = 0; field < 36; ++field) {
         SCOPED_TRACE("field " + std::to_string(field));
         const bool lattice = field % 2 == 0;
+        const bool heavy = field % 4 >= 2;
         const bool ownSide = field % 6 == 5;
         FakeTower& side = ownSide ? *_playerTower : *_enemyTower;
         (void)_enemyTower->units.TakeAll();
         (void)_playerTower->units.TakeAll();
         _enemyTower->GetTransform().SetPosition(Point(lattice));
-        Populate(side, _random.Range(20, 260), lattice);
+        Populate(side, _random.Range(20, 260), lattice, heavy);
 
-        ExpectSameChoices(side, ownSide, lattice);
-        Stir(side, lattice);
-        ExpectSameChoices(side, ownSide, lattice);
+        ExpectSameChoices(side, ownSide, lattice, heavy);
+        Stir(side, lattice, heavy);
+        ExpectSameChoices(side, ownSide, lattice, heavy);
     }
 }
 
