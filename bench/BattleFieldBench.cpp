@@ -7,11 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdint>
 
+#include "bench/ThreadClock.h"
 #include "engine/core/Log.h"
 #include "game/Skills/SkillKindRules.h"
 #include "tests/game/Battle/BattleField.h"
@@ -27,13 +26,6 @@ constexpr int kRowWidth = 50;
 constexpr float kSpacing = 1.5f;
 // The spawn grows units in over half a second.
 constexpr double kSpawnSeconds = 0.5 + BattleTesting::kFrame;
-
-// Seconds of CPU time this thread has used.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1.0e-9 * static_cast<double>(now.tv_nsec);
-}
 
 using SkillList = std::vector<std::shared_ptr<Vesk::Vesk_Brimholds::Skills::ISkill>>;
 
@@ -91,9 +83,9 @@ void FieldFrames(benchmark::State& state, bool withSkills) {
         field.App().RunFor(kSpawnSeconds);
         double total = 0.0;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
-            const double start = ThreadSeconds();
+            const double start = bench::ThreadSeconds();
             field.App().Step();
-            const double seconds = ThreadSeconds() - start;
+            const double seconds = bench::ThreadSeconds() - start;
             total += seconds;
             worstFrame = std::max(worstFrame, seconds);
         }

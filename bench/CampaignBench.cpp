@@ -2,14 +2,16 @@
 // free and the battle gold covers the price), each level from a fresh profile saved at that
 // level, over a few seeds, at the frame rate given as the argument (30 and 60). Prints one line
 // per level: the wins out of the seeds, the mean battle length in game time and the mean wall
-// time per battle. BM_FullBattle reports how many seconds of game time a full battle simulates
-// per wall-clock second.
+// time per battle. BM_FullBattle reports how many seconds of game time a full battle simulates,
+// from its start to its end (the screens after it not counted), per wall-clock second and per
+// second of the thread's CPU time.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 
+#include "bench/ThreadClock.h"
 #include "engine/core/Log.h"
 #include "game/Configs/GameBalance.h"
 #include "tests/game/Scenes/BattleRun.h"
@@ -65,15 +67,19 @@ void BM_FullBattle(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         BattleTesting::BattleRun run(kSeed);
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
-        gameSeconds += run.PlayBattle().gameSeconds;
+        const double cpuStart = bench::ThreadSeconds();
+        gameSeconds += run.PlayToEnd().gameSeconds;
+        cpuSeconds += bench::ThreadSeconds() - cpuStart;
         wallSeconds += WallSeconds(start);
     }
     state.counters["game_s_per_wall_s"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["game_s_per_cpu_s"] = cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0;
 }
 BENCHMARK(BM_FullBattle)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    _gameObject->GetRuntime().NoteStructureChange();
     if (!_gameObject->ActiveInHierarchy() || _destroyed) {
         return;
     }

@@ -51,6 +51,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
+    _runtime->NoteStructureChange();
     RefreshActive();
 }
 
@@ -101,6 +102,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*found);
     _children.erase(found);
     owned->_parent = nullptr;
+    _runtime->NoteStructureChange();
     return owned;
 }
 
@@ -132,6 +134,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         _scene->_roots.push_back(std::move(self));
     }
+    _runtime->NoteStructureChange();
     if (worldPositionStays) {
         _transform.SetPositionAndRotation(position, rotation);
     } else {
@@ -148,6 +151,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(found);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    _runtime->NoteStructureChange();
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
@@ -159,6 +163,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     adopted._parent = this;
     adopted.SetSceneRecursive(_scene);
     _children.push_back(std::move(child));
+    _runtime->NoteStructureChange();
     adopted.RefreshActive();
     return adopted;
 }
@@ -167,6 +172,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._gameObject = this;
     _components.push_back(std::move(component));
+    _runtime->NoteStructureChange();
     if (_activeInHierarchy) {
         attached.Activate();
     }
@@ -199,6 +205,7 @@ void GameObject::TearDown() {
 void GameObject::RemoveComponent(Component& component) {
     std::erase_if(_components,
                   [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    _runtime->NoteStructureChange();
 }
 
 std::unique_ptr<GameObject> GameObject::Clone() const {

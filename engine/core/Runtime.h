@@ -54,6 +54,11 @@ public:
     [[nodiscard]] InputEvents& Input() { return _input; }
     // Raised first in each frame, before the clocks advance: input actions are updated here.
     [[nodiscard]] Event<>& FrameStarted() { return _frameStarted; }
+    // Changes with every object added to, moved in or removed from a tree, every component added
+    // or removed, and every change of an object's own active flag or a component's enabled flag:
+    // a walk over a tree may be kept until it changes.
+    [[nodiscard]] std::uint64_t StructureRevision() const { return _structureRevision; }
+    void NoteStructureChange() { ++_structureRevision; }
     // State that lives once per runtime (a run of the game), made on first use.
     template <class T>
     [[nodiscard]] T& Local();
@@ -98,6 +103,7 @@ private:
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
 
+    std::uint64_t _structureRevision = 0;
     Time _time;
     std::uint64_t _seed;
     Random _random;

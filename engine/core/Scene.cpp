@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Runtime.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,6 +32,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
     added._parent = nullptr;
     added.SetSceneRecursive(this);
     _roots.push_back(std::move(root));
+    _runtime->NoteStructureChange();
     added.RefreshActive();
     return added;
 }
@@ -56,6 +59,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& root) {
     }
     std::unique_ptr<GameObject> owned = std::move(*found);
     _roots.erase(found);
+    _runtime->NoteStructureChange();
     return owned;
 }
 

@@ -194,8 +194,18 @@ void SdlPainter::DrawText(const std::string& text, int pixelSize, FontWeight wei
 
 void SdlPainter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                           const std::vector<int>& indices) {
-    SDL_RenderGeometry(&_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&_renderer, &width, &height);
+    _clipper.Clip(vertices, indices,
+                  SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    const std::vector<SDL_Vertex>& cut = _clipper.Vertices();
+    const std::vector<int>& cutIndices = _clipper.Indices();
+    if (cutIndices.empty()) {
+        return;
+    }
+    SDL_RenderGeometry(&_renderer, texture, cut.data(), static_cast<int>(cut.size()),
+                       cutIndices.data(), static_cast<int>(cutIndices.size()));
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/present/ShapeRasteriser.h"
 #include "engine/present/SpriteTextureCache.h"
 #include "engine/present/TextTextureCache.h"
+#include "engine/present/TriangleClipper.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ public:
                   Colour colour);
 
 private:
+    // Draws the triangles cut to the target, so none reaches outside it.
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices);
 
@@ -86,6 +88,7 @@ private:
     SpriteTextureCache _spriteTextures{_renderer, _sprites, _rasteriser};
     TextTextureCache _texts{_renderer, _fonts};
     SpriteDefinition _dot;
+    TriangleClipper _clipper;
 };
 
 }  // namespace engine

@@ -112,7 +112,7 @@ void Canvas::OnEnable() {
 
 void Canvas::LateUpdate() {
     if (IsRootCanvas()) {
-        LayoutRebuilder::Rebuild(GetGameObject());
+        LayoutRebuilder::Rebuild(GetGameObject(), _layout);
     }
 }
 

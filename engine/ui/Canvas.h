@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectGeometry.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ private:
     Vec2 _referenceResolution = kDefaultReferenceResolution;
     float _matchWidthOrHeight = 0.0f;
     float _constantScaleFactor = 1.0f;
+    // The tree's layout nodes, kept between frames while the structure stands.
+    LayoutRebuilder::Cache _layout;
 };
 
 }  // namespace engine

@@ -16,12 +16,7 @@ namespace engine {
 
 namespace {
 
-// A node that takes part in layout, with its enabled layout components.
-struct LayoutNode {
-    LayoutGroup* group = nullptr;
-    ContentSizeFitter* fitter = nullptr;
-    SafeAreaFitter* safeArea = nullptr;
-};
+using LayoutNode = LayoutRebuilder::Node;
 
 // The layout nodes of the tree in pre-order (a parent before its children), so the list read
 // backwards has every child before its parent.
@@ -54,6 +49,21 @@ void Collect(GameObject& node, std::vector<LayoutNode>& nodes) {
 void LayoutRebuilder::Rebuild(GameObject& root) {
     std::vector<LayoutNode> nodes;
     Collect(root, nodes);
+    Run(nodes);
+}
+
+void LayoutRebuilder::Rebuild(GameObject& root, Cache& cache) {
+    const std::uint64_t revision = root.GetRuntime().StructureRevision();
+    if (!cache._collected || cache._revision != revision) {
+        cache._nodes.clear();
+        Collect(root, cache._nodes);
+        cache._revision = revision;
+        cache._collected = true;
+    }
+    Run(cache._nodes);
+}
+
+void LayoutRebuilder::Run(const std::vector<Node>& nodes) {
     for (const LayoutNode& node : nodes) {
         if (node.safeArea != nullptr) {
             node.safeArea->Apply();

@@ -142,5 +142,38 @@ TEST_F(LayoutGroupTest, LayoutRunsOncePerFrameWithoutBeingAsked) {
     ExpectRect(RectOf(*children[1]).CanvasBounds(), {110, 350, 100, 50});
 }
 
+TEST_F(LayoutGroupTest, TheFramesLayoutFollowsEveryChangeOfTheTree) {
+    auto& group = row.AddComponent<engine::HorizontalLayoutGroup>();
+    group.SetSpacing(10);
+    const auto children = AddChildren({{100, 50}, {100, 50}});
+    app.Step();
+
+    GameObject& added = MakeNode(row, "Added", {100, 50});
+    app.Step();
+    ExpectRect(RectOf(added).CanvasBounds(), {220, 350, 100, 50});
+
+    children[0]->SetActive(false);
+    app.Step();
+    ExpectRect(RectOf(*children[1]).CanvasBounds(), {0, 350, 100, 50});
+
+    // A group in a new nested node takes part from the next frame on.
+    GameObject& inner = MakeNode(row, "Inner", {1, 1});
+    inner.AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(5);
+    GameObject& innerChild = MakeNode(inner, "A", {30, 20});
+    MakeNode(inner, "B", {30, 20});
+    app.Step();
+    const Vec2 placed = RectOf(innerChild).AnchoredPosition();
+    RectOf(innerChild).SetAnchoredPosition({999, 999});
+    app.Step();
+    EXPECT_EQ(RectOf(innerChild).AnchoredPosition(), placed);
+
+    // A group destroyed between frames is never reached again.
+    app.GetRuntime().Destroy(group);
+    app.Step();
+    RectOf(added).SetAnchoredPosition({7, 7});
+    app.Step();
+    EXPECT_EQ(RectOf(added).AnchoredPosition(), (Vec2{7, 7}));
+}
+
 }  // namespace
 }  // namespace uitest

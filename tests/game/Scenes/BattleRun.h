@@ -162,6 +162,15 @@ public:
 
     // Plays the battle under way to its end, then takes the screens to the next one.
     BattleResult PlayBattle(double timeout = kBattleTimeout) {
+        const BattleResult result = PlayToEnd(timeout);
+        if (result.ended) {
+            PassScreens();
+            StartFromLobby();
+        }
+        return result;
+    }
+    // Plays the battle under way until its round ends; the screens after it are left as they are.
+    BattleResult PlayToEnd(double timeout = kBattleTimeout) {
         BattleResult result;
         result.level = SavedLevel();
         _ended = false;
@@ -171,10 +180,6 @@ public:
         result.ended = _ended;
         result.won = _won;
         result.gameSeconds = GameTime() - start;
-        if (result.ended) {
-            PassScreens();
-            StartFromLobby();
-        }
         return result;
     }
 
