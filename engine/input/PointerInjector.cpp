@@ -7,11 +7,11 @@
 namespace engine {
 
 PointerInjector::PointerInjector(Runtime& runtime) : _runtime(runtime) {
-    _runtime.FrameStarted().AddListener(this, &PointerInjector::OnFrameStarted);
+    _runtime.InputInjection().AddListener(this, &PointerInjector::OnInjection);
 }
 
 PointerInjector::~PointerInjector() {
-    _runtime.FrameStarted().RemoveListener(this, &PointerInjector::OnFrameStarted);
+    _runtime.InputInjection().RemoveListener(this, &PointerInjector::OnInjection);
 }
 
 void PointerInjector::Tap(Vec2 at) {
@@ -39,7 +39,7 @@ void PointerInjector::Drag(Vec2 from, Vec2 to, int moveFrames) {
     Release(to);
 }
 
-void PointerInjector::OnFrameStarted() {
+void PointerInjector::OnInjection() {
     if (_frames.empty()) {
         return;
     }

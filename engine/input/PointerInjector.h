@@ -1,9 +1,10 @@
 #pragma once
 // Pointer input made by code that plays the game the way a player would (tests, the autopilot):
 // taps and drags of pointer 0 at top-left screen points, queued a frame's events at a time and
-// pushed into the runtime's raw input as each frame starts, so that frame's event system reads
-// them exactly as it reads a presenter's. A tap is a press and a release in one frame; a drag is a
-// press, one move per frame toward the end point, and a release there.
+// pushed into the runtime's raw input at each frame's injection point, before anything reads
+// input, so the frame's input actions and event system read them exactly as a presenter's. A tap is
+// a press and a release in one frame; a drag is a press, one move per frame toward the end point,
+// and a release there.
 
 #include <cstddef>
 #include <deque>
@@ -18,7 +19,7 @@ class Runtime;
 
 class PointerInjector {
 public:
-    // Follows the runtime's frame starts until destroyed; the runtime must outlive it.
+    // Follows the runtime's frames until destroyed; the runtime must outlive it.
     explicit PointerInjector(Runtime& runtime);
     ~PointerInjector();
     PointerInjector(const PointerInjector&) = delete;
@@ -37,7 +38,7 @@ public:
     void Drag(Vec2 from, Vec2 to, int moveFrames);
 
 private:
-    void OnFrameStarted();
+    void OnInjection();
     void Queue(std::vector<PointerEvent> frame);
 
     Runtime& _runtime;

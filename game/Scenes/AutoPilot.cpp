@@ -23,8 +23,8 @@ void AutoPilot::Update() {
     if (_duties == kNone || !_pointer || !_pointer->IsIdle() || now - _lastGesture < kTapInterval) {
         return;
     }
-    const bool gave = ((_duties & kScreens) != 0 && TapScreens()) ||
-                      ((_duties & kDraws) != 0 && TapDraw());
+    const bool gave =
+        ((_duties & kScreens) != 0 && TapScreens()) || ((_duties & kDraws) != 0 && TapDraw());
     if (gave) {
         _lastGesture = now;
     }

@@ -175,8 +175,8 @@ GameObject& LobbyBuilder::BuildStars(GameObject& card, const std::string& look) 
     AddRow(stars, kStarSpacing, true);
     std::vector<Ref<GameObject>> shown;
     for (int i = 0; i < _make.Layout().Lobby.Stars; ++i) {
-        GameObject& star = _make.Make(stars, Numbered("Star", static_cast<std::size_t>(i)),
-                                      "Card.Star");
+        GameObject& star =
+            _make.Make(stars, Numbered("Star", static_cast<std::size_t>(i)), "Card.Star");
         star.GetComponent<engine::Image>()->SetRaycastTarget(false);
         shown.emplace_back(&star);
     }
@@ -269,13 +269,15 @@ void LobbyBuilder::BuildUnitStats(GameObject& canvas, UiRoot& root) const {
         stat.horizontalLayoutGroup = Ref<engine::HorizontalLayoutGroup>(&AddRow(line, 12.0f, true));
         stat.valueText = RefOf<engine::Text>(_make.Make(line, "Value", "Stats.Value"));
         stat.upgradeIcon = RefOf<engine::Image>(_make.Make(line, "Up", "Stats.Up"));
-        stat.nextValueText = RefOf<engine::Text>(_make.Make(line, "Next", "Stats.Next"));
+        stat.nextValueText = RefOf<engine::Text>(_make.Make(line, "Next", "Stats.NextValue"));
         auto& viewer = row.AddComponent<UnitStatViewer>();
         viewer.SetParts(std::move(stat));
         parts.unitStatViewers.emplace_back(&viewer);
     }
-    parts.prevUnitButton = RefOf<engine::Button>(_make.MakeButton(*layer, "Prev", "Stats.Prev"));
-    parts.nextUnitButton = RefOf<engine::Button>(_make.MakeButton(*layer, "Next", "Stats.Next"));
+    parts.prevUnitButton =
+        RefOf<engine::Button>(_make.MakeButton(*layer, "Prev", "Stats.PrevUnit"));
+    parts.nextUnitButton =
+        RefOf<engine::Button>(_make.MakeButton(*layer, "Next", "Stats.NextUnit"));
     parts.backButtons.push_back(
         RefOf<engine::Button>(_make.MakeButton(*layer, "Back", "Stats.Back")));
     root.unitStats->SetParts(std::move(parts));
@@ -298,7 +300,8 @@ void LobbyBuilder::BuildShop(GameObject& canvas, UiRoot& root) const {
     IAPShop::ShopPanel::Parts parts;
     parts.enableGo = Ref<GameObject>(&soon);
     parts.disableGo = Ref<GameObject>(&loading);
-    parts.containerData = {{IAPShop::ContainerType::ChestPack}, {IAPShop::ContainerType::SkillPack},
+    parts.containerData = {{IAPShop::ContainerType::ChestPack},
+                           {IAPShop::ContainerType::SkillPack},
                            {IAPShop::ContainerType::Gems}};
     parts.scrollRect = Ref<engine::ScrollRect>(&scroll);
     parts.scrollViewContent = RefOf<engine::RectTransform>(content);
@@ -408,7 +411,8 @@ void LobbyBuilder::BuildTransitionAge(GameObject& canvas, UiRoot& root) const {
         parts.descriptions.push_back(era.Line);
     }
     for (std::size_t slot = 0; slot < 2; ++slot) {
-        GameObject& node = _make.Make(*layer, Numbered("Slot", slot), Numbered("Transition.Slot", slot));
+        GameObject& node =
+            _make.Make(*layer, Numbered("Slot", slot), Numbered("Transition.Slot", slot));
         GameObject& tower = _make.Make(node, "Tower", "Transition.Tower");
         GameObject& people = _make.Make(node, "People", "Transition.People");
         GameObject& line = _make.Make(node, "Line", "Transition.Line");
@@ -419,6 +423,7 @@ void LobbyBuilder::BuildTransitionAge(GameObject& canvas, UiRoot& root) const {
         if (slot == 1) {
             GameObject& lock = _make.Make(node, "Lock", "Transition.Lock");
             GameObject& shackle = _make.Make(lock, "Shackle", "Transition.Shackle");
+            _make.Make(lock, "Body", "Transition.LockBody");
             parts.lockPart = {lock.TransformRef(), shackle.TransformRef()};
         }
     }

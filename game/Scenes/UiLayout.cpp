@@ -43,8 +43,8 @@ LobbyLayout::CellSprites CellSet(const engine::JsonReader& reader, std::string_v
 }
 
 template <class Look>
-std::vector<Look> Exactly(const engine::JsonReader& reader, std::string_view key,
-                          std::size_t count, std::string_view what) {
+std::vector<Look> Exactly(const engine::JsonReader& reader, std::string_view key, std::size_t count,
+                          std::string_view what) {
     auto looks = reader.Required<std::vector<Look>>(key);
     if (looks.size() != count) {
         reader.Child(key).Fail(fmt::format("needs {} {}", count, what));

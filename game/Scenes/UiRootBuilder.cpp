@@ -33,18 +33,18 @@
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Element/SmoothedTextValue.h"
 #include "game/UI/KeyLockElement.h"
+#include "game/UI/PanelSwitcher/PanelSwitcher.h"
 #include "game/UI/Panels/BattleEndRewardPanel.h"
 #include "game/UI/Panels/BattleLosePanel.h"
 #include "game/UI/Panels/BattleRoundPanel.h"
 #include "game/UI/Panels/BattleWinPanel.h"
+#include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/UI/Panels/RevivePanel.h"
 #include "game/UI/Panels/SelectedSkillsStatusView.h"
 #include "game/UI/Panels/ShowTextAnimation.h"
-#include "game/UI/Panels/UnlockUnitCard.h"
-#include "game/UI/PanelSwitcher/PanelSwitcher.h"
-#include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/UI/Panels/StartPanel.h"
 #include "game/UI/Panels/TransitionAge.h"
+#include "game/UI/Panels/UnlockUnitCard.h"
 #include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/UIHandler.h"
 #include "game/UI/UpgradePanel/UnitStatsPanel.h"
@@ -374,8 +374,11 @@ void UiRootBuilder::BuildCounters(const UiMaker& make, GameObject& canvas, UiRoo
     root.counters->SetViews(std::move(views));
 }
 
-void UiRootBuilder::BuildSettingsButton(const UiMaker& make, GameObject& canvas, UiRoot& root) const {
+void UiRootBuilder::BuildSettingsButton(const UiMaker& make, GameObject& canvas,
+                                        UiRoot& root) const {
     GameObject& top = MakeStretched(canvas, "SafeTop");
+    // A layer of its own, so it draws over the screens' layers.
+    top.AddComponent<engine::Canvas>();
     top.AddComponent<SafeAreaScreen>().SetOffset(_layout.SafeAreaOffset);
     GameObject& button = make.MakeButton(top, "SettingsButton", "Settings.Button");
     auto& widget = button.AddComponent<SettingsButtonWidget>();

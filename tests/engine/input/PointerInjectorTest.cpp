@@ -103,4 +103,17 @@ TEST_F(PointerInjectorTest, GesturesQueueOneAfterAnother) {
     EXPECT_EQ(Phases(reader->frames[2]), std::vector<PointerPhase>{PointerPhase::Released});
 }
 
+TEST_F(PointerInjectorTest, TheFramesInputReadersSeeTheInjectionWhateverTheirOrder) {
+    // A reader of the frame's start that came before the injector.
+    std::vector<std::size_t> seen;
+    app.GetRuntime().FrameStarted().AddListener(engine::ListenerKey(this, 1), [&] {
+        seen.push_back(app.GetRuntime().Input().Pointers().size());
+    });
+    engine::PointerInjector late(app.GetRuntime());
+    late.Tap({3, 4});
+    app.Step();
+    app.GetRuntime().FrameStarted().RemoveListener(engine::ListenerKey(this, 1));
+    EXPECT_EQ(seen, std::vector<std::size_t>{2});
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ using namespace screens_testing;
 constexpr std::string_view kWinWaves = "UI/Win/Dynamic/Content/ChestBar/Waves";
 constexpr std::string_view kWinChest = "UI/Win/Dynamic/Content/ChestBar/Chest";
 constexpr std::string_view kKeyLock = "UI/BattleEndReward/Dynamic/KeyLock";
+constexpr std::string_view kTransitionContinue = "UI/TransitionAge/Dynamic/Continue";
 
 class ScreenFlowTest : public ScreensFixture {
 protected:
@@ -200,7 +201,8 @@ TEST_F(ScreenFlowTest, AWinThatCompletesAnEraShowsOnlyTheEraTransitionAndCredits
     App().RunFor(1.0);
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::TransitionAge});
 
-    Ui().Click("UI/TransitionAge/Dynamic/Continue");
+    ASSERT_TRUE(Run().WaitFor([this] { return Ui().Scale(kTransitionContinue).x >= 1.0f; }));
+    Ui().Click(kTransitionContinue);
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Start});
     EXPECT_TRUE(SettingsButtonShown());
     EXPECT_FALSE(Counters().IsShown()) << "the lobby comes back without its counters";
