@@ -172,7 +172,8 @@ GameObject& LobbyBuilder::BuildStageBar(GameObject& layer) const {
 
 GameObject& LobbyBuilder::BuildStars(GameObject& card, const std::string& look) const {
     GameObject& stars = _make.Make(card, "Stars", look);
-    AddRow(stars, kStarSpacing, true);
+    // Each star keeps its size; the shown ones sit centred.
+    AddRow(stars, kStarSpacing, false).SetChildControlHeight(false);
     std::vector<Ref<GameObject>> shown;
     for (int i = 0; i < _make.Layout().Lobby.Stars; ++i) {
         GameObject& star =
