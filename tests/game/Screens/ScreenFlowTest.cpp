@@ -69,7 +69,7 @@ TEST_F(ScreenFlowTest, AWonBattleAtTheFirstLevelGoesThroughEveryScreenBackToTheL
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Start}) << "the lobby alone";
     EXPECT_TRUE(Counters().IsShown());
     EXPECT_TRUE(SettingsButtonShown());
-    SavePng("lobby");
+    SavePng("lobby-scene");
 
     StartBattle();
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Battle});
