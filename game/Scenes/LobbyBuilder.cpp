@@ -265,7 +265,9 @@ void LobbyBuilder::BuildUnitStats(GameObject& canvas, UiRoot& root) const {
         GameObject& row = _make.Make(*layer, Numbered("Stat", i), Numbered("Stats.Row", i));
         UnitStatViewer::Parts stat;
         stat.type = kStatRows[i];
-        stat.background = RefOf<engine::Image>(row);
+        // The background marks a row that would gain; the value shows either way.
+        stat.background =
+            RefOf<engine::Image>(_make.Make(row, "Background", "Stats.RowBackground"));
         GameObject& line = _make.Make(row, "Line", "Stats.Line");
         stat.horizontalLayoutGroup = Ref<engine::HorizontalLayoutGroup>(&AddRow(line, 12.0f, true));
         stat.valueText = RefOf<engine::Text>(_make.Make(line, "Value", "Stats.Value"));
