@@ -241,6 +241,15 @@ TEST_F(LobbyAdsTest, FromLevelTwoTheInterstitialComesFirstAndThePickOpensOnlyWhe
     }
 }
 
+TEST_F(LobbyAdsTest, WhenTheSdkFailsToStartTheBattleButtonOpensThePickAtOnce) {
+    Open(2, BattleTesting::kBattleFrame, sdk);
+    sdk->FailInit(engine::AdError{1, "no network"});
+    App().RunFor(Vesk::AdsController::kCooldownAdsShow + 0.5);
+    Ui().Click(kBattleButton);
+    EXPECT_EQ(sdk->Count("Interstitial Show ClickBattle"), 0);
+    EXPECT_TRUE(PickShown());
+}
+
 TEST_F(LobbyTest, ADoublePressOpensThePickOnceAndTheLobbyTakesAPressAgainAfterItsRefresh) {
     Open(0);
     ReachLobby();
