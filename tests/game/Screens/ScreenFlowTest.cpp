@@ -273,4 +273,21 @@ TEST_F(ScreenFlowTest, AWinAtTheTenthLevelThrowsTenOrbsOfEachOfItsThreeCurrencie
     }
 }
 
+TEST_F(ScreenFlowTest, TheSkillsInPlayShowTheirIconsOnTheBattleScreen) {
+    run.emplace(
+        kSeed, 0, BattleTesting::kBattleFrame, std::nullopt, engine::AtomicFile::WriteAll, false,
+        std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>{{"41", true, 2}, {"43", true, 2}});
+    App().RunFor(0.6);
+    StartBattle();
+    App().RunFor(1.5);
+    engine::GameObject& icons = Ui().Get("UI/Battle/Dynamic/SkillIcons");
+    ASSERT_TRUE(icons.ActiveInHierarchy());
+    ASSERT_EQ(icons.ChildCount(), 2U);
+    for (std::size_t i = 0; i < icons.ChildCount(); ++i) {
+        EXPECT_TRUE(icons.Child(i).ActiveInHierarchy());
+        EXPECT_FALSE(icons.Child(i).GetComponent<engine::Image>()->SpriteId().empty());
+    }
+    SavePng("battle-skills");
+}
+
 }  // namespace
