@@ -19,6 +19,7 @@
 #include "game/UI/PanelSwitcher/PanelSwitcher.h"
 #include "game/UI/PanelSwitcher/SwitcherPanelButton.h"
 #include "game/UI/Panels/StartPanel.h"
+#include "game/UI/ProgressStageBar.h"
 
 namespace {
 
@@ -134,6 +135,18 @@ TEST_F(LobbyTest, ACompletedEraShowsTheCompleteIconAndEveryCellOfItsOwnLengthDon
         // Era 3 is 12 levels long; the eras before it keep their 8.
         EXPECT_EQ(Cells(), Row(std::vector<int>(8, 0)));
         EXPECT_FALSE(Ui().IsInteractable(kBattleButton));
+    }
+}
+
+TEST_F(LobbyTest, AnEraOfOneLevelShowsASingleCellFromTheLeftSet) {
+    Open(0);
+    ReachLobby();
+    auto& bar = *Ui().Get("UI/Start/Dynamic/StageBar").GetComponent<Vesk::ProgressStageBar>();
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        bar.UpdateText(level, "SHORT", 1, true, false);
+        EXPECT_EQ(Cells(),
+                  std::vector<std::string>{level == 0 ? "Stage/LeftCurrent" : "Stage/LeftDone"});
     }
 }
 
