@@ -341,6 +341,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 SwitcherButtonType::Shop}}),
     [](const auto& info) { return "Index" + std::to_string(info.param.level); });
 
+TEST_F(LobbyTest, ALockedTabIgnoresActivationAndKeepsItsIndicatorOff) {
+    Open(0);
+    ReachLobby();
+    Vesk::SwitcherPanelButton& tower =
+        *Handler().PanelSwitcher()->GetSwitchPanel(SwitcherButtonType::Tower);
+    ASSERT_TRUE(tower.IsLocked());
+    tower.Activate();
+    tower.ChangeActiveStateUpgradeIcon(true);
+    EXPECT_FALSE(Ui().IsInteractable("UI/Switcher/Dynamic/Row/Tab0"));
+    EXPECT_FALSE(Ui().IsVisible("UI/Switcher/Dynamic/Row/Tab0/Indicator"));
+    // Unlocked, the same calls take.
+    Handler().PanelSwitcher()->UnlockButton(0);
+    tower.ChangeActiveStateUpgradeIcon(true);
+    EXPECT_TRUE(Ui().IsInteractable("UI/Switcher/Dynamic/Row/Tab0"));
+    EXPECT_TRUE(Ui().IsVisible("UI/Switcher/Dynamic/Row/Tab0/Indicator"));
+    EXPECT_EQ(Handler().PanelSwitcher()->GetSwitchPanel(static_cast<SwitcherButtonType>(9)), &tower)
+        << "an unknown type falls back to the first tab";
+}
+
 TEST_F(LobbyTest, TheSelectedTabIsWideWithItsIconRaisedSmallAndItsLabelAfterATenthOfASecond) {
     Open(1);
     ReachLobby();
