@@ -13,6 +13,7 @@
 #include "engine/testing/ScriptedAdsSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
 #include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/UI/Panels/StarContainer.h"
@@ -77,6 +78,20 @@ TEST_F(PickUnitsTest, TheCounterIsGreenAndContinueWorksOnlyAtTheRequiredQuantity
     App().Step();
     EXPECT_TRUE(Handler().GetByPanelType(UIPanels::PickUnits)->IsShown());
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::PickUnits}) << "no battle, no way back";
+}
+
+TEST_F(PickUnitsTest, AtTheLastLevelEveryUnitTypeOfTheRosterHasItsCard) {
+    OpenPick(35);
+    const auto& roster = Run().Project().Resolve<Vesk::Brimholds::Data::GameBalance>().Units();
+    const auto& cards = Ui().Get("UI/PickUnits/Dynamic/Grid");
+    ASSERT_EQ(cards.ChildCount(), roster.size());
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Ui().IsVisible(PickCard(static_cast<int>(i))));
+        EXPECT_EQ(Ui().Text(PickCard(static_cast<int>(i)) + "/Name"), roster[i]->Name());
+    }
+    App().RunFor(0.5);
+    SavePng("pick-all");
 }
 
 TEST_F(PickUnitsTest, ContinueSetsThePicksInCardOrderThenTheSpecialEntriesAndStartsTheBattle) {
@@ -172,6 +187,21 @@ protected:
         return Ui().Get(UpgradeCard(card) + "/Buy/Price").GetComponent<engine::Text>()->GetColour();
     }
 };
+
+TEST_F(UpgradeCardTest, AtTheLastLevelEveryUnitTypeHasItsCardAboveTheBottomBar) {
+    Open(35);
+    App().RunFor(0.7);
+    Ui().Click(kUnitsTab);
+    App().RunFor(0.5);
+    const std::size_t roster =
+        Run().Project().Resolve<Vesk::Brimholds::Data::GameBalance>().Units().size();
+    for (std::size_t i = 0; i < roster; ++i) {
+        SCOPED_TRACE(i);
+        const int card = static_cast<int>(i);
+        EXPECT_TRUE(Ui().IsVisible(UpgradeCard(card)));
+    }
+    SavePng("upgrade-all");
+}
 
 TEST_F(UpgradeCardTest, ShowsTheLevelFromOneTheHealthThePowerThePriceAndAStarPerThreeLevels) {
     OpenUpgrade(0);
