@@ -110,6 +110,7 @@ void Runtime::ForEachRunning(HookKind kind, bool Component::*skip, Hook hook) {
 }
 
 void Runtime::RunFrame(double unscaledDelta, double realDelta) {
+    _inputInjection.Invoke();
     _frameStarted.Invoke();
     const int fixedSteps = _time.BeginFrame(unscaledDelta, realDelta);
     _time.SetInFixedStep(true);

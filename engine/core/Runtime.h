@@ -52,7 +52,11 @@ public:
     [[nodiscard]] AppLifecycle& Lifecycle() { return _lifecycle; }
     // This frame's raw input; the presenter pushes before RunFrame, cleared when the frame ends.
     [[nodiscard]] InputEvents& Input() { return _input; }
-    // Raised first in each frame, before the clocks advance: input actions are updated here.
+    // Raised at the very start of each frame: code that plays as a player (tests, an autopilot)
+    // pushes its raw input here, so the frame reads it as it reads a presenter's.
+    [[nodiscard]] Event<>& InputInjection() { return _inputInjection; }
+    // Raised first in each frame after the injection, before the clocks advance: input actions
+    // are updated here.
     [[nodiscard]] Event<>& FrameStarted() { return _frameStarted; }
     // Changes with every object added to, moved in or removed from a tree, every component added
     // or removed, and every change of an object's own active flag or a component's enabled flag:
@@ -113,6 +117,7 @@ private:
     Screen _screen;
     AppLifecycle _lifecycle;
     InputEvents _input;
+    Event<> _inputInjection;
     Event<> _frameStarted;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
     std::unique_ptr<SceneManager> _scenes;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
@@ -123,8 +124,7 @@ Vec2 UiDriver::Center(std::string_view node) const {
 
 Vec2 UiDriver::Center(const GameObject& node) const {
     RebuildLayout();
-    const RectGeometry geometry = UiContext::Of(node).geometry;
-    return geometry.ToScreen(geometry.PixelRect().Center());
+    return ScreenCenterOf(node);
 }
 
 void UiDriver::Click(std::string_view node) {
@@ -136,32 +136,28 @@ void UiDriver::Click(const GameObject& node) {
 }
 
 void UiDriver::ClickAt(Vec2 position) {
-    Push(PointerPhase::Pressed, position);
-    Push(PointerPhase::Released, position);
-    _app->Step();
+    _pointer.Tap(position);
+    StepQueued();
 }
 
 void UiDriver::Press(Vec2 position) {
-    Push(PointerPhase::Pressed, position);
-    _app->Step();
+    _pointer.Press(position);
+    StepQueued();
 }
 
 void UiDriver::MoveTo(Vec2 position) {
-    Push(PointerPhase::Moved, position);
-    _app->Step();
+    _pointer.MoveTo(position);
+    StepQueued();
 }
 
 void UiDriver::Release(Vec2 position) {
-    Push(PointerPhase::Released, position);
-    _app->Step();
+    _pointer.Release(position);
+    StepQueued();
 }
 
 void UiDriver::Drag(Vec2 from, Vec2 to, int moveFrames) {
-    Press(from);
-    for (int frame = 1; frame <= moveFrames; ++frame) {
-        MoveTo(Vec2::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(moveFrames)));
-    }
-    Release(to);
+    _pointer.Drag(from, to, moveFrames);
+    StepQueued();
 }
 
 void UiDriver::SetScreenSize(int width, int height) {
@@ -178,8 +174,10 @@ void UiDriver::RebuildLayout() const {
     LayoutRebuilder::RebuildAll(_app->GetRuntime());
 }
 
-void UiDriver::Push(PointerPhase phase, Vec2 position) {
-    _app->GetRuntime().Input().Push(PointerEvent{phase, position, 0});
+void UiDriver::StepQueued() {
+    while (!_pointer.IsIdle()) {
+        _app->Step();
+    }
 }
 
 }  // namespace engine

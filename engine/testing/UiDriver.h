@@ -1,15 +1,16 @@
 #pragma once
 // Works and reads the UI of a HeadlessApp the way a player and a test would: finds nodes by path
 // ("Canvas/Panel/Button": the first name is a root of a loaded scene, else the first object of
-// that name anywhere; each next name a child) or by name, taps and drags through the runtime's
-// raw pointer input (pointer 0, top-left screen pixels) stepping frames, and reads what a player
-// would see. Lookups that find nothing throw std::runtime_error naming the node.
+// that name anywhere; each next name a child) or by name, taps and drags through a pointer
+// injector (pointer 0, top-left screen pixels) stepping the frames they take, and reads what a
+// player would see. Lookups that find nothing throw std::runtime_error naming the node.
 
 #include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/input/PointerInjector.h"
 #include "engine/math/Vector.h"
 #include "engine/testing/HeadlessApp.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 
 class UiDriver {
 public:
-    explicit UiDriver(HeadlessApp& app) : _app(&app) {}
+    explicit UiDriver(HeadlessApp& app) : _app(&app), _pointer(app.GetRuntime()) {}
 
     // Finding nodes: null, or the node.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
@@ -58,9 +59,11 @@ public:
     void RebuildLayout() const;
 
 private:
-    void Push(PointerPhase phase, Vec2 position);
+    // Steps until the injector has pushed everything queued.
+    void StepQueued();
 
     HeadlessApp* _app;
+    PointerInjector _pointer;
 };
 
 }  // namespace engine

@@ -18,4 +18,9 @@ Vec2 AnchoredPositionAt(const RectTransform& rect, Vec2 screenPoint) {
     return local - reference;
 }
 
+Vec2 ScreenCenterOf(const GameObject& node) {
+    const RectGeometry geometry = UiContext::Of(node).geometry;
+    return geometry.ToScreen(geometry.PixelRect().Center());
+}
+
 }  // namespace engine

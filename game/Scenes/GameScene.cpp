@@ -2,8 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/Light.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/resources/AssetError.h"
 #include "game/BusEventHandlers/BusEventsTimeController.h"
 #include "game/CameraController/BattleCam.h"
 #include "game/CameraController/CamShaker.h"
@@ -30,16 +32,18 @@
 #include "game/Players/Player.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/RoundReward/RewardManager.h"
+#include "game/Scenes/AutoPilot.h"
 #include "game/Scenes/BattleHudBuilder.h"
 #include "game/Scenes/BattleTemplates.h"
 #include "game/Scenes/GameSceneLayout.h"
-#include "game/Scenes/QuickBattle.h"
 #include "game/Scenes/SceneContext.h"
 #include "game/Scenes/TowerBuilder.h"
 #include "game/Scenes/UiLayout.h"
 #include "game/Scenes/UiRootBuilder.h"
 #include "game/Scenes/WorldSprites.h"
 #include "game/Skills/Currency/ResourceController.h"
+#include "game/Skills/SkillBuyCounter.h"
+#include "game/Skills/SkillCostGetter.h"
 #include "game/Skills/SkillCreator.h"
 #include "game/Skills/SkillManager.h"
 #include "game/SoundManager/AmbientStarter.h"
@@ -50,23 +54,33 @@
 #include "game/UI/Currency/CurrencyView.h"
 #include "game/UI/Currency/ExpViewPanel.h"
 #include "game/UI/Element/EndBattleRewardsViewer.h"
+#include "game/UI/Element/Island/IslandsViewController.h"
+#include "game/UI/Element/LightView.h"
+#include "game/UI/Element/LightsManager.h"
 #include "game/UI/Element/ProgressBarChest.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
-#include "game/UI/Element/ViewCurrency.h"
 #include "game/UI/KeyLockElement.h"
+#include "game/UI/PanelSwitcher/PanelSwitcher.h"
 #include "game/UI/Panels/BattleEndRewardPanel.h"
 #include "game/UI/Panels/BattleLosePanel.h"
 #include "game/UI/Panels/BattleRoundPanel.h"
 #include "game/UI/Panels/BattleWinPanel.h"
+#include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/UI/Panels/RevivePanel.h"
+#include "game/UI/Panels/SelectedSkillsStatusView.h"
 #include "game/UI/Panels/StartPanel.h"
 #include "game/UI/Panels/TransitionAge.h"
+#include "game/UI/Panels/UnitCardUpgrade.h"
+#include "game/UI/Panels/UnlockUnitCard.h"
 #include "game/UI/UIHandler.h"
+#include "game/UI/UpgradePanel/UpgradePanel.h"
 #include "game/Unit/UnitWiring.h"
 #include "game/Unit/UnitsManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/Vfx/FlyingText.h"
+
+#include <fmt/format.h>
 
 #include <initializer_list>
 #include <memory>
@@ -103,7 +117,7 @@ struct SceneParts {
     AmbientStarter* ambientStarter = nullptr;
     SoundManager* soundManager = nullptr;
     EntryPoint* entryPoint = nullptr;
-    QuickBattle* quickBattle = nullptr;
+    AutoPilot* autoPilot = nullptr;
 };
 
 // One template per environment name, each the same battlefield: the field looks alike in every
@@ -173,6 +187,23 @@ void BuildCameras(engine::Scene& scene, const GameSceneLayout& layout, ScenePart
     MakeView<ChestCam>(scene, "ChestCam", layout.ChestCam, parts.cameras);
 }
 
+// The field's own light and the tower panel's, which starts off.
+LightsManager& BuildLights(engine::Scene& scene) {
+    GameObject& lights = scene.CreateObject("Lights");
+    std::vector<engine::Ref<LightView>> views;
+    for (const auto& [name, type] : {std::pair{"Directional Light", LigtsType::Default},
+                                     std::pair{"Tower Light", LigtsType::TowerUi}}) {
+        GameObject& object = lights.CreateChild(name);
+        object.SetActive(type == LigtsType::Default);
+        auto& view = object.AddComponent<LightView>();
+        view.SetParts(engine::Ref<engine::Light>(&object.AddComponent<engine::Light>()), type);
+        views.emplace_back(&view);
+    }
+    auto& manager = lights.AddComponent<LightsManager>();
+    manager.SetLightViews(std::move(views));
+    return manager;
+}
+
 SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
                         const GameSceneLayout& layout, const UiLayout& uiLayout,
                         const GameBalance& balance) {
@@ -215,7 +246,8 @@ SceneParts BuildObjects(engine::Scene& scene, engine::Runtime& runtime,
     parts.soundManager = SoundManager::Instance(runtime);
     parts.entryPoint = &scene.CreateObject("EntryPoint").AddComponent<EntryPoint>();
     parts.entryPoint->SetCamShaker(parts.camShaker);
-    parts.quickBattle = &scene.CreateObject("QuickBattle").AddComponent<QuickBattle>();
+    parts.autoPilot = &scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+    parts.ui.lights = &BuildLights(scene);
     return parts;
 }
 
@@ -281,10 +313,77 @@ void InjectScreens(engine::Container& c, const SceneParts& parts) {
         view->Construct(soundManager, sounds, wallet, eventBus,
                         c.ResolveShared<Brimholds::Data::GeneralManager>(), balance);
     }
-    ui.lobbyWallet->Construct(wallet, eventBus);
+    ui.skillIcons->Construct(c.ResolveShared<ISelectedSkills>());
     ui.settingsButton->SetUiHandler(handler);
     for (ButtonClickSound* click : ui.clickSounds) {
         click->Construct(sounds, soundManager);
+    }
+}
+
+// The lobby's screens, the bottom bar and the unit pick and upgrade, from the scene container.
+void InjectLobby(engine::Container& c, const SceneParts& parts,
+                 UnitsManager::UnitList specialConfigs) {
+    using Vesk_Brimholds::Skills::ResourceController;
+    const UiRoot& ui = parts.ui;
+    auto balance = c.ResolveShared<GameBalance>();
+    auto playerSave = c.ResolveShared<PlayerSave>();
+    auto wallet = c.ResolveShared<ResourceController>();
+    auto unitsManager = c.ResolveShared<UnitsManager>();
+    const engine::Ref<Brimholds::UI::UIHandler> handler(ui.handler);
+    ui.start->Construct(
+        {.balance = balance,
+         .playerSave = playerSave,
+         .resourceController = wallet,
+         .skillCostGetter = c.ResolveShared<Vesk_Brimholds::Skills::SkillCostGetter>(),
+         .skillBuyCounter = c.ResolveShared<Vesk_Brimholds::Skills::SkillBuyCounter>(),
+         .uIHandler = handler});
+    ui.islands->Cunstruct(playerSave);
+    ui.bottomBar->Cunstruct(balance, playerSave);
+    ui.pickUnits->Construct(unitsManager, playerSave, balance);
+    ui.pickUnits->SetSpecialConfigs(std::move(specialConfigs));
+    ui.upgrade->Construct(playerSave, unitsManager);
+    for (Brimholds::UI::UnitCardUpgrade* card : ui.upgradeCards) {
+        card->Construct(wallet, playerSave);
+    }
+}
+
+// What the autopilot taps: every button of the loop, found in its screen.
+void WireAutoPilot(const SceneParts& parts, std::shared_ptr<const GameBalance> balance,
+                   std::shared_ptr<const Utility::RoundDataManager> round) {
+    const UiRoot& ui = parts.ui;
+    const auto button = [](const engine::Component& screen, std::string_view name) {
+        GameObject* node = screen.GetGameObject().FindDescendant(name);
+        return engine::Ref<engine::Button>(node != nullptr ? node->GetComponent<engine::Button>()
+                                                           : nullptr);
+    };
+    const auto node = [](const engine::Component& screen, std::string_view name) {
+        return engine::Ref<GameObject>(screen.GetGameObject().FindDescendant(name));
+    };
+    AutoPilot::Parts pilot;
+    pilot.lobby = ui.start;
+    pilot.battleButton = button(*ui.start, "BattleButton");
+    pilot.pick = ui.pickUnits;
+    pilot.pickContinue = button(*ui.pickUnits, "Continue");
+    pilot.drawMachine = parts.hud.drawMachine;
+    pilot.drawButton = parts.hud.drawMachineParts.buttonDraw;
+    pilot.winContinue = button(*ui.win, "Continue");
+    pilot.loseContinue = button(*ui.lose, "Continue");
+    pilot.keyLock = ui.keyLock;
+    pilot.key = node(*ui.keyLock, "Key");
+    pilot.lock = node(*ui.keyLock, "Lock");
+    pilot.unlockCard = ui.chestScreenParts.unlockUnitCard;
+    pilot.transitionContinue = button(*ui.transitionAge, "Continue");
+    parts.autoPilot->SetParts(std::move(pilot));
+    parts.autoPilot->Construct({.balance = std::move(balance), .roundManager = std::move(round)});
+}
+
+// Every unit type has a card on the pick and upgrade screens.
+void CheckCards(const UiLayout& layout, const GameBalance& balance) {
+    const std::size_t units = balance.Units().size();
+    if (static_cast<std::size_t>(layout.Lobby.Cards) < units) {
+        throw engine::AssetError(
+            layout.File(), "/Lobby/Cards",
+            fmt::format("{} cards for {} unit types", layout.Lobby.Cards, units));
     }
 }
 
@@ -344,19 +443,8 @@ void Inject(engine::Container& c, SceneParts& parts, const GameSceneLayout& layo
                                 c.ResolveShared<PlayerInput>(), handler,
                                 c.ResolveShared<Vesk_Brimholds::Skills::SkillManager>(),
                                 c.ResolveShared<Vesk_Brimholds::Skills::SkillCreator>());
-    parts.quickBattle->Construct({.balance = balance,
-                                  .playerSave = playerSave,
-                                  .level = level,
-                                  .roundManager = round,
-                                  .unitsManager = unitsManager,
-                                  .specialConfigs = SpecialConfigs(layout, resources),
-                                  .drawMachine = parts.hud.drawMachine});
-    const engine::Ref<QuickBattle> quickBattle(parts.quickBattle);
-    parts.ui.start->SetStartBattle([quickBattle] {
-        if (QuickBattle* live = quickBattle.Get()) {
-            live->Begin();
-        }
-    });
+    InjectLobby(c, parts, SpecialConfigs(layout, resources));
+    WireAutoPilot(parts, balance, round);
 }
 
 }  // namespace
@@ -375,6 +463,7 @@ void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Co
     Brimholds::Data::AssetCache cache(resources);
     const GameSceneLayout layout = *cache.Get<GameSceneLayout>(GameSceneLayout::kAssetName);
     const UiLayout uiLayout = *cache.Get<UiLayout>(UiLayout::kAssetName);
+    CheckCards(uiLayout, project.Resolve<GameBalance>());
     SceneParts parts =
         BuildObjects(scene, runtime, layout, uiLayout, project.Resolve<GameBalance>());
     engine::Container& container =
@@ -387,8 +476,7 @@ void GameScene::Build(engine::Scene& scene, engine::Runtime& runtime, engine::Co
     PlayersInstaller(runtime, parts.playersContainer).InstallBindings(container);
     container.Build();
     Inject(container, parts, layout, resources);
-    parts.quickBattle->SetAutoBegin(unattended);
-    parts.quickBattle->SetAutoDraw(unattended);
+    parts.autoPilot->SetDuties(unattended ? AutoPilot::kAll : AutoPilot::kNone);
 }
 
 }  // namespace Vesk::Scenes

@@ -32,7 +32,8 @@ const std::filesystem::path& Created(const std::filesystem::path& folder) {
 
 GameSession::GameSession(engine::Runtime& runtime, engine::Resources resources,
                          const std::filesystem::path& dataFolder,
-                         engine::AtomicFile::ByteWriter saveWriter)
+                         engine::AtomicFile::ByteWriter saveWriter,
+                         std::shared_ptr<engine::AdsSdk> adsSdk)
     : _lock(Created(dataFolder)),
       _runtime(runtime),
       _resources(std::move(resources)),
@@ -48,7 +49,7 @@ GameSession::GameSession(engine::Runtime& runtime, engine::Resources resources,
         .SaveFile = std::make_shared<engine::SaveFile>(paths.SaveFilePath(), std::move(saveWriter)),
         .AnalyticsFile = paths.File(Analytics::LogAnalytics::kEventsFileName),
         .Ads = _cache.Get<AdsConfig>(AdsConfig::kAssetName),
-        .AdsSdk = nullptr};
+        .AdsSdk = std::move(adsSdk)};
     ProjectInstaller(_runtime, _resources, std::move(references)).InstallBindings(*_project);
     _project->Build();
     _saves = _project->ResolveShared<SaveRepositoryManager>();

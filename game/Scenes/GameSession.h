@@ -7,6 +7,7 @@
 // in memory are written once more when the session ends. The runtime must outlive the session;
 // the session must outlive every frame it runs.
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
@@ -35,11 +36,12 @@ public:
     // the folder, before anything in it is read; engine::AssetError naming a malformed asset;
     // std::out_of_range starting "The current save version exceeds the data structure version"
     // when the save file holds a record of a newer build, which is then left untouched. The
-    // writer puts the save file's bytes on disk (tests pass one that fails). The runtime's build
-    // list must be empty.
+    // writer puts the save file's bytes on disk (tests pass one that fails); the ad SDK is the
+    // local stand-in unless one is given. The runtime's build list must be empty.
     GameSession(engine::Runtime& runtime, engine::Resources resources,
                 const std::filesystem::path& dataFolder,
-                engine::AtomicFile::ByteWriter saveWriter = engine::AtomicFile::WriteAll);
+                engine::AtomicFile::ByteWriter saveWriter = engine::AtomicFile::WriteAll,
+                std::shared_ptr<engine::AdsSdk> adsSdk = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

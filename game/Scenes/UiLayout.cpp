@@ -29,7 +29,61 @@ std::vector<std::string> ChestSprites(const engine::JsonReader& reader, std::str
     return sprites;
 }
 
+constexpr int kEras = 4;
+constexpr int kTabs = 5;
+constexpr int kMaxCards = 64;
+constexpr int kMaxStars = 10;
+
+LobbyLayout::CellSprites CellSet(const engine::JsonReader& reader, std::string_view key) {
+    const auto sprites = reader.Required<std::vector<std::string>>(key);
+    if (sprites.size() != 3) {
+        reader.Child(key).Fail("needs the done, current and ahead sprites");
+    }
+    return {sprites[0], sprites[1], sprites[2]};
+}
+
+template <class Look>
+std::vector<Look> Exactly(const engine::JsonReader& reader, std::string_view key, std::size_t count,
+                          std::string_view what) {
+    auto looks = reader.Required<std::vector<Look>>(key);
+    if (looks.size() != count) {
+        reader.Child(key).Fail(fmt::format("needs {} {}", count, what));
+    }
+    return looks;
+}
+
 }  // namespace
+
+EraLook EraLook::FromJson(const engine::JsonReader& reader) {
+    return {.Island = reader.Required<std::string>("Island"),
+            .Tower = reader.Required<std::string>("Tower"),
+            .People = reader.Required<std::string>("People"),
+            .Line = reader.Required<std::string>("Line")};
+}
+
+TabLook TabLook::FromJson(const engine::JsonReader& reader) {
+    return {.Caption = reader.Required<std::string>("Caption"),
+            .Icon = reader.Required<std::string>("Icon")};
+}
+
+LobbyLayout LobbyLayout::FromJson(const engine::JsonReader& reader) {
+    LobbyLayout lobby;
+    lobby.Eras = Exactly<EraLook>(reader, "Eras", kEras, "eras, one per era");
+    lobby.LockedIsland = reader.Required<std::string>("LockedIsland");
+    lobby.LeftCells = CellSet(reader, "LeftCells");
+    lobby.MidCells = CellSet(reader, "MidCells");
+    lobby.RightCells = CellSet(reader, "RightCells");
+    lobby.CompleteIcon = reader.Required<std::string>("CompleteIcon");
+    lobby.Tabs = Exactly<TabLook>(reader, "Tabs", kTabs, "tabs, one per tab of the bar");
+    lobby.TabSelected = reader.Required<std::string>("TabSelected");
+    lobby.TabUnselected = reader.Required<std::string>("TabUnselected");
+    lobby.TabLock = reader.Required<std::string>("TabLock");
+    lobby.Cards = reader.Required<int>("Cards", 1, kMaxCards);
+    lobby.CardColumns = reader.Required<int>("CardColumns", 1, kMaxCards);
+    lobby.CardSpacing = RequiredVec2(reader, "CardSpacing");
+    lobby.Stars = reader.Required<int>("Stars", 1, kMaxStars);
+    return lobby;
+}
 
 UiLook UiLook::FromJson(const engine::JsonReader& reader) {
     UiLook look;
@@ -91,6 +145,7 @@ UiLayout UiLayout::FromJson(const engine::JsonReader& reader) {
     layout.SafeAreaOffset = reader.Required<float>("SafeAreaOffset", -1.0f, 1.0f);
     layout.Chest = reader.Required<ChestLayout>("Chest");
     layout.Orb = reader.Required<OrbLayout>("Orb");
+    layout.Lobby = reader.Required<LobbyLayout>("Lobby");
     return layout;
 }
 

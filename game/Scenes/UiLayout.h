@@ -11,6 +11,7 @@
 #include "game/MoneyBalance/ExpirienceObject.h"
 #include "game/Scenes/GameSceneLayout.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -56,12 +57,58 @@ struct ChestLayout {
     [[nodiscard]] static ChestLayout FromJson(const engine::JsonReader& reader);
 };
 
+// One era's pictures: its island in the lobby, and its tower, people and line on the era
+// transition.
+struct EraLook {
+    std::string Island;
+    std::string Tower;
+    std::string People;
+    std::string Line;
+
+    [[nodiscard]] static EraLook FromJson(const engine::JsonReader& reader);
+};
+
+// One tab of the bottom bar, in tab order.
+struct TabLook {
+    std::string Caption;
+    std::string Icon;
+
+    [[nodiscard]] static TabLook FromJson(const engine::JsonReader& reader);
+};
+
+// The lobby's looks: per era (as many eras as the profile has), the stage bar's cell sets (done,
+// current, ahead), the five tabs and their backgrounds, and how many unit cards the pick and
+// upgrade screens hold.
+struct LobbyLayout {
+    using CellSprites = std::array<std::string, 3>;
+
+    std::vector<EraLook> Eras;
+    std::string LockedIsland;
+    CellSprites LeftCells;
+    CellSprites MidCells;
+    CellSprites RightCells;
+    std::string CompleteIcon;
+    std::vector<TabLook> Tabs;
+    std::string TabSelected;
+    std::string TabUnselected;
+    std::string TabLock;
+    int Cards = 0;
+    // The card grids: cards per row and the gaps between cards.
+    int CardColumns = 3;
+    engine::Vec2 CardSpacing;
+    int Stars = 5;
+
+    [[nodiscard]] static LobbyLayout FromJson(const engine::JsonReader& reader);
+};
+
 class UiLayout {
 public:
     static constexpr const char* kAssetName = "scenes/Ui";
 
     [[nodiscard]] static UiLayout FromJson(const engine::JsonReader& reader);
 
+    // The file the layout was read from.
+    [[nodiscard]] const std::string& File() const { return _file; }
     // Throws engine::AssetError naming the file and the node's pointer when it is missing.
     [[nodiscard]] const UiLook& Node(std::string_view name) const;
 
@@ -79,6 +126,7 @@ public:
     float SafeAreaOffset = 0.0f;
     ChestLayout Chest;
     OrbLayout Orb;
+    LobbyLayout Lobby;
 
 private:
     std::string _file;

@@ -17,6 +17,8 @@
 #include "game/Configs/Upgrades/RoundRewardConfig.h"
 #include "game/MoneyBalance/ExpirienceObject.h"
 #include "game/MoneyBalance/RewardAnimator.h"
+#include "game/Scenes/LobbyBuilder.h"
+#include "game/Scenes/UiMaker.h"
 #include "game/Scenes/UiNodes.h"
 #include "game/Scenes/WorldSprites.h"
 #include "game/SoundManager/ButtonClickSound.h"
@@ -30,19 +32,23 @@
 #include "game/UI/Element/SafeAreaScreen.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Element/SmoothedTextValue.h"
-#include "game/UI/Element/ViewCurrency.h"
 #include "game/UI/KeyLockElement.h"
+#include "game/UI/PanelSwitcher/PanelSwitcher.h"
 #include "game/UI/Panels/BattleEndRewardPanel.h"
 #include "game/UI/Panels/BattleLosePanel.h"
 #include "game/UI/Panels/BattleRoundPanel.h"
 #include "game/UI/Panels/BattleWinPanel.h"
+#include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/UI/Panels/RevivePanel.h"
 #include "game/UI/Panels/SelectedSkillsStatusView.h"
 #include "game/UI/Panels/ShowTextAnimation.h"
 #include "game/UI/Panels/StartPanel.h"
 #include "game/UI/Panels/TransitionAge.h"
 #include "game/UI/Panels/UnlockUnitCard.h"
+#include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/UIHandler.h"
+#include "game/UI/UpgradePanel/UnitStatsPanel.h"
+#include "game/UI/UpgradePanel/UpgradePanel.h"
 #include "game/Utility/EnumMembers.h"
 #include "game/Utils/RigidbodyGravity.h"
 
@@ -104,15 +110,22 @@ UiRoot UiRootBuilder::Build(engine::Scene& scene) const {
     canvas.AddComponent<CanvasSortingGroup>().SetCanvases({Ref<engine::Canvas>(&rootCanvas)},
                                                           _layout.SortingOrder);
 
-    BuildBattle(canvas, root);
-    BuildStart(canvas, root);
-    root.win = &BuildEndPanel<BattleWinPanel>(canvas, "Win", "Win.Title", root);
-    root.lose = &BuildEndPanel<BattleLosePanel>(canvas, "Lose", "Lose.Title", root);
-    BuildChestScreen(canvas, root);
-    BuildRevive(canvas, root);
-    BuildTransitionAge(canvas, root);
-    BuildCounters(canvas, root);
-    BuildSettingsButton(canvas, root);
+    const UiMaker make(_layout, root.clickSounds, root.panels);
+    const LobbyBuilder lobbyScreens(_runtime, make);
+    BuildBattle(make, canvas, root);
+    lobbyScreens.BuildStart(canvas, root);
+    lobbyScreens.BuildUpgrade(canvas, root);
+    lobbyScreens.BuildUnitStats(canvas, root);
+    lobbyScreens.BuildShop(canvas, root);
+    lobbyScreens.BuildBottomBar(canvas, root);
+    lobbyScreens.BuildPickUnits(canvas, root);
+    root.win = &BuildEndPanel<BattleWinPanel>(make, canvas, "Win", "Win.Title", root);
+    root.lose = &BuildEndPanel<BattleLosePanel>(make, canvas, "Lose", "Lose.Title", root);
+    BuildChestScreen(make, canvas, root);
+    BuildRevive(make, canvas, root);
+    lobbyScreens.BuildTransitionAge(canvas, root);
+    BuildCounters(make, canvas, root);
+    BuildSettingsButton(make, canvas, root);
     BuildChest(scene, root);
     KeepOrbTemplates(root);
     root.chestScreenParts.rewardAnimator = root.chest;
@@ -123,83 +136,51 @@ UiRoot UiRootBuilder::Build(engine::Scene& scene) const {
 
     root.handler = &scene.CreateObject("UIHandler").AddComponent<UIHandler>();
     root.handler->SetPanels({root.start, root.battle, root.win, root.lose, root.chestScreen,
-                             root.revive, root.transitionAge});
+                             root.revive, root.transitionAge, root.pickUnits, root.upgrade,
+                             root.unitStats, root.shop});
     UIHandler::LobbyScreens lobby;
     lobby.startPanel = root.start;
+    lobby.upgradePanel = root.upgrade;
     root.handler->SetLobbyScreens(std::move(lobby));
+    root.handler->SetPanelSwitcher(root.bottomBar);
     root.handler->SetSettingsButtonWidget(root.settingsButton);
     root.handler->SetExpViewPanel(root.counters);
     return root;
 }
 
-GameObject& UiRootBuilder::Make(GameObject& parent, const std::string& name,
-                                const std::string& look) const {
-    const UiLook& node = _layout.Node(look);
-    GameObject& object =
-        node.Stretch ? MakeStretched(parent, name) : MakeNode(parent, name, node.Rect);
-    object.GetTransform().SetLocalScale(engine::Vec3::One() * node.Scale);
-    if (!node.Sprite.empty()) {
-        AddImage(object, node.Sprite, node.Colour);
-    } else if (!node.Text.empty() || node.FontSize > 0.0f) {
-        engine::Text& label = AddLabel(object, node.Text, node.FontSize);
-        label.SetColour(node.Colour);
-    }
-    return object;
-}
-
-GameObject& UiRootBuilder::MakeButton(GameObject& parent, const std::string& name,
-                                      const std::string& look, UiRoot& root) const {
-    GameObject& button = Make(parent, name, look);
-    button.AddComponent<engine::Button>();
-    root.clickSounds.push_back(&button.AddComponent<ButtonClickSound>());
-    return button;
-}
-
-template <class Panel>
-Panel& UiRootBuilder::MakePanel(GameObject& canvas, const std::string& name, GameObject*& layer,
-                                UiRoot& root) const {
-    GameObject& object = MakeStretched(canvas, name);
-    object.SetActive(false);
-    layer = &MakeStretched(object, "Dynamic");
-    layer->SetActive(false);
-    auto& panel = object.AddComponent<Panel>();
-    panel.SetCanvases(Ref<engine::Canvas>(&layer->AddComponent<engine::Canvas>()));
-    root.panels.push_back(&panel);
-    return panel;
-}
-
-void UiRootBuilder::BuildBattle(GameObject& canvas, UiRoot& root) const {
+void UiRootBuilder::BuildBattle(const UiMaker& make, GameObject& canvas, UiRoot& root) const {
     GameObject* layer = nullptr;
-    root.battle = &MakePanel<BattleRoundPanel>(canvas, "Battle", layer, root);
+    root.battle = &make.MakePanel<BattleRoundPanel>(canvas, "Battle", layer);
     root.battleLayer = layer;
 }
 
 void UiRootBuilder::BuildBattleScreen(UiRoot& root, const BattleHud& hud) const {
+    const UiMaker make(_layout, root.clickSounds, root.panels);
     GameObject& layer = *root.battleLayer;
     BattleRoundPanel::Parts parts;
-    GameObject& wave = Make(layer, "Wave", "Battle.Wave");
+    GameObject& wave = make.Make(layer, "Wave", "Battle.Wave");
     parts.waveText = RefOf<engine::Text>(wave);
 
-    GameObject& bar = Make(layer, "ExpBar", "Battle.ExpBar");
+    GameObject& bar = make.Make(layer, "ExpBar", "Battle.ExpBar");
     parts.feedbackPlayerSliderExp = Ref<engine::FeedbackPlayer>(&AddFadePlayer(bar));
-    GameObject& fill = Make(bar, "Fill", "Battle.ExpFill");
+    GameObject& fill = make.Make(bar, "Fill", "Battle.ExpFill");
     auto* fillImage = fill.GetComponent<engine::Image>();
     fillImage->SetFillMethod(engine::FillMethod::Horizontal);
     fillImage->SetFillAmount(0.0f);
     parts.sliderUpgradeProgress = Ref<engine::Image>(fillImage);
-    parts.expText = RefOf<engine::Text>(Make(bar, "Text", "Battle.ExpText"));
+    parts.expText = RefOf<engine::Text>(make.Make(bar, "Text", "Battle.ExpText"));
 
-    GameObject& banner = Make(layer, "Banner", "Battle.Banner");
-    GameObject& line = Make(banner, "Line", "Battle.BannerLine");
+    GameObject& banner = make.Make(layer, "Banner", "Battle.Banner");
+    GameObject& line = make.Make(banner, "Line", "Battle.BannerLine");
     line.GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
-    GameObject& icon = Make(banner, "Icon", "Battle.BannerIcon");
+    GameObject& icon = make.Make(banner, "Icon", "Battle.BannerIcon");
     icon.GetComponent<engine::Image>()->SetAlpha(0.0f);
-    GameObject& text = Make(banner, "Text", "Battle.BannerText");
+    GameObject& text = make.Make(banner, "Text", "Battle.BannerText");
     auto& reveal = text.AddComponent<ShowTextAnimation>();
     reveal.SetParts(line.TransformRef(), RefOf<engine::Image>(icon), _layout.BannerAlpha, false);
     parts.showTextAnimation = Ref<ShowTextAnimation>(&reveal);
 
-    GameObject& icons = Make(layer, "SkillIcons", "Battle.SkillIcons");
+    GameObject& icons = make.Make(layer, "SkillIcons", "Battle.SkillIcons");
     auto& row = icons.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(kIconSpacing);
     row.SetChildForceExpandWidth(false);
@@ -214,7 +195,7 @@ void UiRootBuilder::BuildBattleScreen(UiRoot& root, const BattleHud& hud) const 
     root.skillIcons = &icons.AddComponent<SelectedSkillsStatusView>();
     root.skillIcons->SetParts(icons.TransformRef(), Ref<engine::Image>(&iconImage));
 
-    GameObject& feedback = Make(layer, "SkillFeedback", "Battle.SkillFeedback");
+    GameObject& feedback = make.Make(layer, "SkillFeedback", "Battle.SkillFeedback");
     feedback.SetActive(false);
     parts.objectSkill.emplace_back(&feedback);
 
@@ -226,40 +207,26 @@ void UiRootBuilder::BuildBattleScreen(UiRoot& root, const BattleHud& hud) const 
     root.handler->SetHealthBarsContainer(Ref<HealthBarsContainer>(hud.healthBars));
 }
 
-void UiRootBuilder::BuildStart(GameObject& canvas, UiRoot& root) const {
-    GameObject* layer = nullptr;
-    root.start = &MakePanel<StartPanel>(canvas, "Start", layer, root);
-    GameObject& button = MakeButton(*layer, "BattleButton", "Start.BattleButton", root);
-    Make(button, "Icon", "Start.BattleIcon");
-    Make(button, "Caption", "Start.BattleCaption");
-    root.start->SetBattleButton(RefOf<engine::Button>(button));
-
-    GameObject& wallet = Make(*layer, "Wallet", "Start.Wallet");
-    Make(wallet, "Icon", "Start.WalletIcon");
-    GameObject& amount = Make(wallet, "Amount", "Start.WalletAmount");
-    root.lobbyWallet = &wallet.AddComponent<ViewCurrency>();
-    root.lobbyWallet->SetParts(RefOf<engine::Text>(amount), TypeResource::Gold);
-}
-
 template <class Panel>
-Panel& UiRootBuilder::BuildEndPanel(GameObject& canvas, const std::string& name,
-                                    const std::string& title, UiRoot& root) const {
+Panel& UiRootBuilder::BuildEndPanel(const UiMaker& make, GameObject& canvas,
+                                    const std::string& name, const std::string& title,
+                                    UiRoot& root) const {
     GameObject* layer = nullptr;
-    Panel& panel = MakePanel<Panel>(canvas, name, layer, root);
+    Panel& panel = make.MakePanel<Panel>(canvas, name, layer);
     panel.GetGameObject().template AddComponent<engine::CanvasGroup>();
-    Make(*layer, "Shade", "End.Shade");
-    Make(*layer, "Frame", "End.Frame");
-    GameObject& ribbon = Make(*layer, "Ribbon", "End.Ribbon");
-    Make(ribbon, "Title", title);
+    make.Make(*layer, "Shade", "End.Shade");
+    make.Make(*layer, "Frame", "End.Frame");
+    GameObject& ribbon = make.Make(*layer, "Ribbon", "End.Ribbon");
+    make.Make(ribbon, "Title", title);
 
-    GameObject& content = Make(*layer, "Content", "End.Content");
+    GameObject& content = make.Make(*layer, "Content", "End.Content");
     std::vector<Ref<EndBattleRewadCell>> cells;
     for (int i = 0; i < kCellCount; ++i) {
         GameObject& cell =
-            Make(content, "Cell" + std::to_string(i), "End.Cell" + std::to_string(i));
-        GameObject& icon = Make(cell, "Icon", "End.CellIcon");
-        GameObject& count = Make(cell, "Count", "End.CellCount");
-        GameObject& glow = Make(cell, "Glow", "End.CellGlow");
+            make.Make(content, "Cell" + std::to_string(i), "End.Cell" + std::to_string(i));
+        GameObject& icon = make.Make(cell, "Icon", "End.CellIcon");
+        GameObject& count = make.Make(cell, "Count", "End.CellCount");
+        GameObject& glow = make.Make(cell, "Glow", "End.CellGlow");
         auto& particle = glow.AddComponent<engine::UiParticle>();
         particle.SetLoop(true);
         particle.SetColour(_layout.Node("End.CellGlow").Colour);
@@ -275,19 +242,19 @@ Panel& UiRootBuilder::BuildEndPanel(GameObject& canvas, const std::string& name,
     viewer.SetCells(std::move(cells));
     root.rewardViewers.push_back(&viewer);
 
-    GameObject& bar = Make(content, "ChestBar", "End.ChestBar");
-    GameObject& fill = Make(bar, "Fill", "End.ChestFill");
+    GameObject& bar = make.Make(content, "ChestBar", "End.ChestBar");
+    GameObject& fill = make.Make(bar, "Fill", "End.ChestFill");
     fill.GetComponent<engine::Image>()->SetFillMethod(engine::FillMethod::Horizontal);
-    GameObject& waves = Make(bar, "Waves", "End.ChestWaves");
-    GameObject& points = Make(bar, "Points", "End.ChestPoints");
+    GameObject& waves = make.Make(bar, "Waves", "End.ChestWaves");
+    GameObject& points = make.Make(bar, "Points", "End.ChestPoints");
     std::vector<Ref<engine::CanvasGroup>> groups;
     for (int i = 0; i < kChestPoints; ++i) {
         GameObject& point =
-            Make(points, "Point" + std::to_string(i), "End.ChestPoint" + std::to_string(i));
+            make.Make(points, "Point" + std::to_string(i), "End.ChestPoint" + std::to_string(i));
         groups.emplace_back(&point.AddComponent<engine::CanvasGroup>());
     }
     points.AddComponent<PointProgressBarChest>().SetCanvasGroups(std::move(groups));
-    GameObject& chest = Make(bar, "Chest", "End.ChestIcon");
+    GameObject& chest = make.Make(bar, "Chest", "End.ChestIcon");
     ProgressBarChest::Parts barParts;
     barParts.frontLine = RefOf<engine::Image>(fill);
     barParts.text = RefOf<engine::Text>(waves);
@@ -307,8 +274,8 @@ Panel& UiRootBuilder::BuildEndPanel(GameObject& canvas, const std::string& name,
     chestBar.SetParts(std::move(barParts));
     root.chestBars.push_back(&chestBar);
 
-    GameObject& button = MakeButton(*layer, "Continue", "End.Continue", root);
-    Make(button, "Caption", "End.ContinueCaption");
+    GameObject& button = make.MakeButton(*layer, "Continue", "End.Continue");
+    make.Make(button, "Caption", "End.ContinueCaption");
     auto& animator = panel.GetGameObject().template AddComponent<PopInAnimator>();
     animator.SetTargets({button.TransformRef(), content.TransformRef()});
     panel.SetParts({Ref<PopInAnimator>(&animator), Ref<ProgressBarChest>(&chestBar),
@@ -320,22 +287,22 @@ Panel& UiRootBuilder::BuildEndPanel(GameObject& canvas, const std::string& name,
     return panel;
 }
 
-void UiRootBuilder::BuildChestScreen(GameObject& canvas, UiRoot& root) const {
+void UiRootBuilder::BuildChestScreen(const UiMaker& make, GameObject& canvas, UiRoot& root) const {
     GameObject* layer = nullptr;
-    root.chestScreen = &MakePanel<BattleEndRewardPanel>(canvas, "BattleEndReward", layer, root);
+    root.chestScreen = &make.MakePanel<BattleEndRewardPanel>(canvas, "BattleEndReward", layer);
 
-    GameObject& keyLock = Make(*layer, "KeyLock", "Chest.KeyLock");
-    GameObject& start = Make(keyLock, "KeyStart", "Chest.KeyStart");
-    GameObject& end = Make(keyLock, "KeyEnd", "Chest.KeyEnd");
-    Make(keyLock, "TrailBack", "Chest.TrailBack");
-    GameObject& trail = Make(keyLock, "Trail", "Chest.Trail");
+    GameObject& keyLock = make.Make(*layer, "KeyLock", "Chest.KeyLock");
+    GameObject& start = make.Make(keyLock, "KeyStart", "Chest.KeyStart");
+    GameObject& end = make.Make(keyLock, "KeyEnd", "Chest.KeyEnd");
+    make.Make(keyLock, "TrailBack", "Chest.TrailBack");
+    GameObject& trail = make.Make(keyLock, "Trail", "Chest.Trail");
     auto* trailImage = trail.GetComponent<engine::Image>();
     trailImage->SetFillMethod(engine::FillMethod::Horizontal);
-    GameObject& lock = Make(keyLock, "Lock", "Chest.Lock");
-    GameObject& key = Make(keyLock, "Key", "Chest.Key");
-    GameObject& fingerStart = Make(keyLock, "FingerStart", "Chest.FingerStart");
-    GameObject& fingerEnd = Make(keyLock, "FingerEnd", "Chest.FingerEnd");
-    GameObject& finger = Make(keyLock, "Finger", "Chest.Finger");
+    GameObject& lock = make.Make(keyLock, "Lock", "Chest.Lock");
+    GameObject& key = make.Make(keyLock, "Key", "Chest.Key");
+    GameObject& fingerStart = make.Make(keyLock, "FingerStart", "Chest.FingerStart");
+    GameObject& fingerEnd = make.Make(keyLock, "FingerEnd", "Chest.FingerEnd");
+    GameObject& finger = make.Make(keyLock, "Finger", "Chest.Finger");
     // Presses on the key lock itself start the drag.
     for (engine::Image* image : keyLock.GetComponentsInChildren<engine::Image>(true)) {
         image->SetRaycastTarget(false);
@@ -345,16 +312,16 @@ void UiRootBuilder::BuildChestScreen(GameObject& canvas, UiRoot& root) const {
                             RectOf(key), RectOf(finger), lock.TransformRef(),
                             Ref<engine::Image>(trailImage)});
 
-    GameObject& card = Make(*layer, "UnlockCard", "Chest.UnlockCard");
-    GameObject& picture = Make(card, "Picture", "Chest.UnlockPicture");
+    GameObject& card = make.Make(*layer, "UnlockCard", "Chest.UnlockCard");
+    GameObject& picture = make.Make(card, "Picture", "Chest.UnlockPicture");
     picture.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& unlockCard = card.AddComponent<UnlockUnitCard>();
     unlockCard.SetParts(RefOf<engine::Image>(picture),
                         Ref<engine::Button>(&card.AddComponent<engine::Button>()));
-    root.clickSounds.push_back(&card.AddComponent<ButtonClickSound>());
+    make.AddClickSound(card);
 
-    GameObject& left = Make(*layer, "LeftClouds", "Chest.LeftClouds");
-    GameObject& right = Make(*layer, "RightClouds", "Chest.RightClouds");
+    GameObject& left = make.Make(*layer, "LeftClouds", "Chest.LeftClouds");
+    GameObject& right = make.Make(*layer, "RightClouds", "Chest.RightClouds");
     for (GameObject* clouds : {&left, &right}) {
         clouds->GetComponent<engine::Image>()->SetRaycastTarget(false);
     }
@@ -368,46 +335,36 @@ void UiRootBuilder::BuildChestScreen(GameObject& canvas, UiRoot& root) const {
     parts.delayUnfade = _layout.CloudHoldSeconds;
 }
 
-void UiRootBuilder::BuildRevive(GameObject& canvas, UiRoot& root) const {
+void UiRootBuilder::BuildRevive(const UiMaker& make, GameObject& canvas, UiRoot& root) const {
     GameObject* layer = nullptr;
-    root.revive = &MakePanel<RevivePanel>(canvas, "Revive", layer, root);
+    root.revive = &make.MakePanel<RevivePanel>(canvas, "Revive", layer);
     root.revive->GetGameObject().AddComponent<engine::CanvasGroup>();
-    Make(*layer, "Shade", "End.Shade");
-    Make(*layer, "Frame", "Revive.Frame");
-    GameObject& ring = Make(*layer, "Ring", "Revive.Ring");
+    make.Make(*layer, "Shade", "End.Shade");
+    make.Make(*layer, "Frame", "Revive.Frame");
+    GameObject& ring = make.Make(*layer, "Ring", "Revive.Ring");
     auto* fill = ring.GetComponent<engine::Image>();
     fill->SetFillMethod(engine::FillMethod::Radial360);
-    GameObject& timer = Make(*layer, "Timer", "Revive.Timer");
-    GameObject& revive = MakeButton(*layer, "ReviveButton", "Revive.Revive", root);
-    Make(revive, "Caption", "Revive.ReviveCaption");
-    GameObject& close = MakeButton(*layer, "CloseButton", "Revive.Close", root);
+    GameObject& timer = make.Make(*layer, "Timer", "Revive.Timer");
+    GameObject& revive = make.MakeButton(*layer, "ReviveButton", "Revive.Revive");
+    make.Make(revive, "Caption", "Revive.ReviveCaption");
+    GameObject& close = make.MakeButton(*layer, "CloseButton", "Revive.Close");
     root.revive->SetParts({RefOf<engine::Button>(revive), RefOf<engine::Button>(close),
                            RefOf<engine::Text>(timer), Ref<engine::Image>(fill),
                            _layout.ReviveSeconds, false});
 }
 
-void UiRootBuilder::BuildTransitionAge(GameObject& canvas, UiRoot& root) const {
+void UiRootBuilder::BuildCounters(const UiMaker& make, GameObject& canvas, UiRoot& root) const {
     GameObject* layer = nullptr;
-    root.transitionAge = &MakePanel<TransitionAge>(canvas, "TransitionAge", layer, root);
-    Make(*layer, "Shade", "Transition.Shade");
-    GameObject& name = Make(*layer, "Era", "Transition.Era");
-    GameObject& button = MakeButton(*layer, "Continue", "Transition.Continue", root);
-    Make(button, "Caption", "Transition.ContinueCaption");
-    root.transitionAge->SetParts(RefOf<engine::Button>(button), RefOf<engine::Text>(name));
-}
-
-void UiRootBuilder::BuildCounters(GameObject& canvas, UiRoot& root) const {
-    GameObject* layer = nullptr;
-    root.counters = &MakePanel<ExpViewPanel>(canvas, "ExpView", layer, root);
+    root.counters = &make.MakePanel<ExpViewPanel>(canvas, "ExpView", layer);
     GameObject& top = MakeStretched(*layer, "SafeTop");
     top.AddComponent<SafeAreaScreen>().SetOffset(_layout.SafeAreaOffset);
     std::vector<Ref<CurrencyViewBase>> views;
     for (const TypeResource type : kCounterCurrencies) {
         const std::string name = Utility::EnumText(type);
-        GameObject& view = Make(top, name, "Counters." + name);
-        GameObject& icon = Make(view, "Icon", "Counters.Icon");
+        GameObject& view = make.Make(top, name, "Counters." + name);
+        GameObject& icon = make.Make(view, "Icon", "Counters.Icon");
         icon.GetComponent<engine::Image>()->SetSpriteId(_rewards.GetSpriteReward(type));
-        GameObject& count = Make(view, "Count", "Counters.Count");
+        GameObject& count = make.Make(view, "Count", "Counters.Count");
         auto& counter = view.AddComponent<CurrencyView>();
         counter.SetTypeResource(type);
         counter.SetParts(RefOf<engine::Image>(icon), RefOf<engine::Text>(count));
@@ -417,10 +374,13 @@ void UiRootBuilder::BuildCounters(GameObject& canvas, UiRoot& root) const {
     root.counters->SetViews(std::move(views));
 }
 
-void UiRootBuilder::BuildSettingsButton(GameObject& canvas, UiRoot& root) const {
+void UiRootBuilder::BuildSettingsButton(const UiMaker& make, GameObject& canvas,
+                                        UiRoot& root) const {
     GameObject& top = MakeStretched(canvas, "SafeTop");
+    // A layer of its own, so it draws over the screens' layers.
+    top.AddComponent<engine::Canvas>();
     top.AddComponent<SafeAreaScreen>().SetOffset(_layout.SafeAreaOffset);
-    GameObject& button = MakeButton(top, "SettingsButton", "Settings.Button", root);
+    GameObject& button = make.MakeButton(top, "SettingsButton", "Settings.Button");
     auto& widget = button.AddComponent<SettingsButtonWidget>();
     widget.SetParts(RefOf<engine::Button>(button), RefOf<engine::Image>(button),
                     _layout.SettingsSprite, _layout.PauseSprite);

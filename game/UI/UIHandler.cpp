@@ -8,6 +8,8 @@
 #include "game/UI/Currency/CurrencyView.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/PanelSwitcher/PanelSwitcher.h"
+#include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/Utility/RoundResult.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -49,8 +51,15 @@ void UIHandler::Construct(std::shared_ptr<GlobalGameEventBus> eventBus,
 
 void UIHandler::Init(std::shared_ptr<Level> level) {
     _level = std::move(level);
+    if (Vesk::PanelSwitcher* bar = _panelSwitcher.Get()) {
+        bar->Init();
+    }
     HideAll();
     HidePanels({&_lobbyScreens.upgradePanel, &_lobbyScreens.towerPanel});
+    _pickUnitsPanel = dynamic_cast<PickUnitsPanel*>(GetByPanelType(UIPanels::PickUnits));
+    if (PickUnitsPanel* pick = _pickUnitsPanel.Get()) {
+        pick->Init(_level);
+    }
     ShowByPanelType(UIPanels::Start, true);
     Subscribe();
     if (ExpViewPanel* counters = _expViewPanel.Get()) {
@@ -118,6 +127,7 @@ void UIHandler::ShowLobby() {
     if (ExpViewPanel* counters = _expViewPanel.Get()) {
         counters->UpdateInfo();
     }
+    SetBottomBarShown(true);
 }
 
 void UIHandler::OnSwitchButtonClocked(int index) {
@@ -148,6 +158,7 @@ void UIHandler::OnSwitchButtonClocked(int index) {
 }
 
 void UIHandler::ReceiveRoundStarted(GameEvent, const std::any&) {
+    SetBottomBarShown(false);
     HideCounters();
     HideAll();
     ShowByPanelType(UIPanels::Battle, true);
@@ -238,6 +249,9 @@ void UIHandler::Subscribe() {
     _eventBus->SubscribeTo(GameEvent::RoundUpgradeReceived, this,
                            &UIHandler::ReceiveRoundUpgradeReceived);
     _roundManager->UpgradeReached().AddListener(this, &UIHandler::OnUpgradeReached);
+    if (Vesk::PanelSwitcher* bar = _panelSwitcher.Get()) {
+        bar->ButtonClicked().AddListener(this, &UIHandler::OnSwitchButtonClocked);
+    }
 }
 
 void UIHandler::Unsubscribe() {
@@ -253,11 +267,24 @@ void UIHandler::Unsubscribe() {
     _eventBus->UnsubscribeFrom(GameEvent::RoundUpgradeReceived, this,
                                &UIHandler::ReceiveRoundUpgradeReceived);
     _roundManager->UpgradeReached().RemoveListener(this, &UIHandler::OnUpgradeReached);
+    if (Vesk::PanelSwitcher* bar = _panelSwitcher.Get()) {
+        bar->ButtonClicked().RemoveListener(this, &UIHandler::OnSwitchButtonClocked);
+    }
 }
 
 void UIHandler::SetSettingsButtonActive(bool active) const {
     if (SettingsButtonWidget* widget = _settingsButtonWidget.Get()) {
         widget->GetGameObject().SetActive(active);
+    }
+}
+
+void UIHandler::SetBottomBarShown(bool shown) const {
+    if (Vesk::PanelSwitcher* bar = _panelSwitcher.Get()) {
+        if (shown) {
+            bar->Show();
+        } else {
+            bar->Hide();
+        }
     }
 }
 

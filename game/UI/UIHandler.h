@@ -1,13 +1,14 @@
 #pragma once
 // The UI root: the registry of the scene's panels (every lookup returns the first match, HideAll
 // walks it in order), lookups by identifier and by class, showing a panel alone (after hiding
-// every registered panel) or on top, the lobby tab switch, the counter views flying rewards land
-// on, the health-bar layer the sides draw their bars on, and the screen flow on the round's bus
-// events:
-//   RoundStarted: the battle screen alone;  RoundEnded: the win or lose panel alone (a win that
-//   completed an era asks for the restart at once instead);  RoundEndRewardReached: the chest
-//   screen alone with the counters;  RoundRequestRestart: the era transition when one is due,
-//   else the lobby.
+// every registered panel) or on top, the lobby tab switch the bottom bar's clicks drive, the
+// counter views flying rewards land on, the health-bar layer the sides draw their bars on, and
+// the screen flow on the round's bus events:
+//   RoundStarted: the battle screen alone, without the bottom bar;  RoundEnded: the win or lose
+//   panel alone (a win that completed an era asks for the restart at once instead);
+//   RoundEndRewardReached: the chest screen alone with the counters;  RoundRequestRestart: the
+//   era transition when one is due, else the lobby with the bottom bar.
+// The bottom bar and the counters are direct links, outside the registry.
 // Showing or hiding an identifier no registered panel has logs an error naming it and changes
 // nothing. Links to screens the scene lacks are skipped.
 
@@ -31,6 +32,7 @@ namespace Vesk {
 class GlobalGameEventBus;
 class HealthBarsContainer;
 class Level;
+class PanelSwitcher;
 class SettingsButtonWidget;
 namespace Utility {
 class RoundDataManager;
@@ -38,6 +40,8 @@ class RoundDataManager;
 }  // namespace Vesk
 
 namespace Vesk::Brimholds::UI {
+
+class PickUnitsPanel;
 
 class UIHandler final : public engine::Component {
 public:
@@ -64,12 +68,16 @@ public:
     void SetExpViewPanel(engine::Ref<ExpViewPanel> expViewPanel) {
         _expViewPanel = std::move(expViewPanel);
     }
+    void SetPanelSwitcher(engine::Ref<Vesk::PanelSwitcher> panelSwitcher) {
+        _panelSwitcher = std::move(panelSwitcher);
+    }
     // The optional reward timers, ticked each frame when present.
     void SetRewardTimers(std::optional<TimerRewardCurrency> gems,
                          std::optional<TimerRewardCurrency> skill);
     void Construct(std::shared_ptr<GlobalGameEventBus> eventBus,
                    std::shared_ptr<Utility::RoundDataManager> roundManager);
-    // Scene start, once: every panel hidden, the lobby and the counters shown, the bus followed.
+    // Scene start, once: the bottom bar set up, every panel hidden, the unit pick given the
+    // level, the lobby and the counters shown, the bus and the bar followed.
     void Init(std::shared_ptr<Level> level);
 
     // Queries. Panels and views are borrowed: look them up again in later frames.
@@ -77,6 +85,8 @@ public:
     [[nodiscard]] const engine::Ref<Vesk::HealthBarsContainer>& HealthBarsContainer() const {
         return _healthBarsContainer;
     }
+    // The bottom bar, or null.
+    [[nodiscard]] Vesk::PanelSwitcher* PanelSwitcher() const { return _panelSwitcher.Get(); }
     // The first registered panel with the identifier, or null.
     [[nodiscard]] BasePanel* GetByPanelType(UIPanels type) const;
     // The first registered panel that is a T, or null.
@@ -93,7 +103,7 @@ public:
     void ShowByPanelType(UIPanels type, bool hideAll);
     void HidePanelType(UIPanels type);
     void HideAll();
-    // The start panel alone, the settings button, the counters refreshed.
+    // The start panel alone, the settings button, the counters refreshed, the bottom bar.
     void ShowLobby();
     // The bottom bar's tab index: shows and hides the lobby screens.
     void OnSwitchButtonClocked(int index);
@@ -116,6 +126,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void SetSettingsButtonActive(bool active) const;
+    void SetBottomBarShown(bool shown) const;
     void ShowCounters() const;
     void HideCounters() const;
 
@@ -124,6 +135,8 @@ private:
     engine::Ref<Vesk::HealthBarsContainer> _healthBarsContainer;
     engine::Ref<SettingsButtonWidget> _settingsButtonWidget;
     engine::Ref<ExpViewPanel> _expViewPanel;
+    engine::Ref<Vesk::PanelSwitcher> _panelSwitcher;
+    engine::Ref<PickUnitsPanel> _pickUnitsPanel;
     std::optional<TimerRewardCurrency> _rewardGemsTimer;
     std::optional<TimerRewardCurrency> _rewardSkillTimer;
     std::shared_ptr<Level> _level;

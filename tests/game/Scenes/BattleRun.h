@@ -1,9 +1,10 @@
 #pragma once
 // The whole game scene running headless with a fixed frame and seed over a fresh data folder
-// (optionally owning skills), played by the launcher's own drawing (whenever the machine is free
-// and the battle gold covers the price) and taken through the screens by taps and drags, as a
-// player would: the lobby's battle button, the end panel's continue, the chest's key, the unlock
-// card, the era transition. Also used by the campaign benchmark, so it needs no test framework.
+// (optionally owning skills), its draws tapped by the autopilot (whenever the machine is free and
+// the battle gold covers the price) and taken through the screens by taps and drags, as a player
+// would: the lobby's battle button, the first cards of the unit pick and its continue, the end
+// panel's continue, the chest's key, the unlock card, the era transition. Also used by the
+// campaign benchmark, so it needs no test framework.
 
 #include <algorithm>
 #include <any>
@@ -24,15 +25,19 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/testing/UiDriver.h"
+#include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/DrawMachine/Cell.h"
+#include "game/DrawMachine/SpinMachine.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Scenes/AutoPilot.h"
 #include "game/Scenes/GameSession.h"
-#include "game/Scenes/QuickBattle.h"
 #include "game/Skills/ISkillSaver.h"
 #include "game/UI/KeyLockElement.h"
+#include "game/UI/Panels/PickUnitsPanel.h"
 #include "game/UI/Panels/StartPanel.h"
+#include "game/UI/Panels/UnitCardPick.h"
 #include "game/UI/Panels/UnlockUnitCard.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -90,14 +95,16 @@ public:
     BattleRun(std::uint64_t seed, int level, double frame,
               std::optional<std::filesystem::path> dataFolder,
               engine::AtomicFile::ByteWriter saveWriter, bool startBattle,
-              const std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>& owned)
+              const std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>& owned,
+              std::shared_ptr<engine::AdsSdk> adsSdk = nullptr)
         : _app(frame, seed) {
         if (!dataFolder) {
             dataFolder = _scratch.emplace().Path();
         }
         Vesk::PoolManager::ClearPool();
         _runtime.Local<engine::AudioSystem>().LoadAssets(_resources);
-        _session.emplace(_runtime, _resources, *dataFolder, std::move(saveWriter));
+        _session.emplace(_runtime, _resources, *dataFolder, std::move(saveWriter),
+                         std::move(adsSdk));
         _session->SetUnattended(true);
         if (level != 0) {
             Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().SetCurrentLevel(level);
@@ -106,14 +113,19 @@ public:
             Project().Resolve<Vesk::Vesk_Brimholds::Skills::ISkillSaver>().SaveSkills(owned);
         }
         _session->LoadGameScene();
-        Project().Resolve<Vesk::GlobalGameEventBus>().SubscribeTo(
-            Vesk::GameEvent::RoundEnded, engine::ListenerKey(this, 1),
-            [this](Vesk::GameEvent, const std::any& isWin) {
-                _ended = true;
-                _won = std::any_cast<bool>(isWin);
-            });
-        // Battles begin from the lobby's button here, not by themselves.
-        Find()->SetAutoBegin(false);
+        auto& bus = Project().Resolve<Vesk::GlobalGameEventBus>();
+        bus.SubscribeTo(Vesk::GameEvent::RoundEnded, engine::ListenerKey(this, 1),
+                        [this](Vesk::GameEvent, const std::any& isWin) {
+                            _ended = true;
+                            _won = std::any_cast<bool>(isWin);
+                        });
+        bus.SubscribeTo(Vesk::GameEvent::RoundStarted, engine::ListenerKey(this, 0),
+                        [this](Vesk::GameEvent, const std::any&) {
+                            ++_battlesStarted;
+                            _drawsAtStart = Pilot()->DrawTaps();
+                        });
+        // The autopilot draws; the screens are passed here, tap by tap.
+        Pilot()->SetDuties(Vesk::Scenes::AutoPilot::kDraws);
         RecordDraws();
         // The scene goes live in the lobby; the battle button starts the first battle.
         _app.Step();
@@ -129,8 +141,9 @@ public:
                 reel->OnResult().RemoveListener(engine::ListenerKey(this, 2 + static_cast<int>(i)));
             }
         }
-        Project().Resolve<Vesk::GlobalGameEventBus>().UnsubscribeFrom(Vesk::GameEvent::RoundEnded,
-                                                                      engine::ListenerKey(this, 1));
+        auto& bus = Project().Resolve<Vesk::GlobalGameEventBus>();
+        bus.UnsubscribeFrom(Vesk::GameEvent::RoundEnded, engine::ListenerKey(this, 1));
+        bus.UnsubscribeFrom(Vesk::GameEvent::RoundStarted, engine::ListenerKey(this, 0));
         Vesk::PoolManager::ClearPool();
     }
 
@@ -144,7 +157,10 @@ public:
         return Project().Resolve<Vesk::Brimholds::Data::PlayerSave>().GetCurrentLevel();
     }
     [[nodiscard]] double GameTime() const { return _runtime.GetTime().TimeSinceStart(); }
-    [[nodiscard]] int BattlesStarted() const { return Find()->BattlesStarted(); }
+    [[nodiscard]] int BattlesStarted() const { return _battlesStarted; }
+    [[nodiscard]] Vesk::Scenes::AutoPilot* Pilot() const {
+        return _runtime.Scenes().GetActiveScene()->FindObjectOfType<Vesk::Scenes::AutoPilot>();
+    }
     // Per reel, the entry names it stopped on, in order, over the whole run.
     [[nodiscard]] const std::vector<std::vector<std::string>>& ReelResults() const {
         return _reelResults;
@@ -176,7 +192,7 @@ public:
         _ended = false;
         const double start = GameTime();
         _app.RunUntil([this] { return _ended; }, timeout);
-        result.draws = Find()->AutoDraws();
+        result.draws = Pilot()->DrawTaps() - _drawsAtStart;
         result.ended = _ended;
         result.won = _won;
         result.gameSeconds = GameTime() - start;
@@ -228,12 +244,29 @@ public:
         }
         ReachLobby();
     }
-    // The battle button once the lobby is up; the next battle starts with it.
+    // The battle button once the lobby is up, then the unit pick; the next battle starts.
     void StartFromLobby() {
         ReachLobby();
-        const int started = Find()->BattlesStarted();
+        const int started = _battlesStarted;
+        WaitFor([this] { return _ui.Scale(kBattleButton).x >= 1.0f; });
         _ui.Click(kBattleButton);
-        WaitFor([this, started] { return Find()->BattlesStarted() > started; });
+        PickAndContinue();
+        WaitFor([this, started] { return _battlesStarted > started; });
+    }
+    // Once the pick is up (after any advertisement): the first cards shown, as many as a battle
+    // needs and no others, then continue.
+    void PickAndContinue() {
+        WaitFor([this] { return Pick() != nullptr && Pick()->IsShown(); });
+        const int wanted =
+            Project().Resolve<Vesk::Brimholds::Data::GameBalance>().RequiredQuantity();
+        int shown = 0;
+        for (const engine::Ref<Vesk::Brimholds::UI::UnitCardPick>& card : Pick()->Cards()) {
+            if (card && card->GetGameObject().ActiveInHierarchy() &&
+                card->IsSelect() != (shown++ < wanted)) {
+                _ui.Click(card->GetGameObject());
+            }
+        }
+        _ui.Click(kPickContinue);
     }
 
     static constexpr std::string_view kWinContinue = "UI/Win/Dynamic/Continue";
@@ -241,10 +274,17 @@ public:
     static constexpr std::string_view kTransitionContinue = "UI/TransitionAge/Dynamic/Continue";
     static constexpr std::string_view kUnlockCard = "UI/BattleEndReward/Dynamic/UnlockCard";
     static constexpr std::string_view kBattleButton = "UI/Start/Dynamic/BattleButton";
+    static constexpr std::string_view kPickContinue = "UI/PickUnits/Dynamic/Continue";
 
 private:
     void RecordDraws() {
-        Vesk::DrawMechanic::SpinMachine* machine = Find()->DrawMachine();
+        Vesk::DrawMechanic::SpinMachine* machine = nullptr;
+        for (std::size_t r = 0; r < ActiveScene().RootCount() && machine == nullptr; ++r) {
+            const auto found =
+                ActiveScene().Root(r).GetComponentsInChildren<Vesk::DrawMechanic::SpinMachine>(
+                    true);
+            machine = found.empty() ? nullptr : found.front();
+        }
         const auto reels =
             machine->GetGameObject().GetComponentsInChildren<Vesk::DrawMechanic::Cell>(true);
         _reelResults.resize(reels.size());
@@ -270,8 +310,10 @@ private:
         return start != nullptr ? start->GetComponent<Vesk::Brimholds::UI::StartPanel>() : nullptr;
     }
 
-    [[nodiscard]] Vesk::Scenes::QuickBattle* Find() const {
-        return _runtime.Scenes().GetActiveScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>();
+    [[nodiscard]] Vesk::Brimholds::UI::PickUnitsPanel* Pick() const {
+        engine::GameObject* pick = _ui.Find("UI/PickUnits");
+        return pick != nullptr ? pick->GetComponent<Vesk::Brimholds::UI::PickUnitsPanel>()
+                               : nullptr;
     }
 
     engine::HeadlessApp _app;
@@ -282,6 +324,8 @@ private:
     engine::UiDriver _ui{_app};
     bool _ended = false;
     bool _won = false;
+    int _battlesStarted = 0;
+    int _drawsAtStart = 0;
     std::vector<engine::Ref<Vesk::DrawMechanic::Cell>> _reels;
     std::vector<std::vector<std::string>> _reelResults;
 };

@@ -48,12 +48,8 @@ TEST(GameSceneSoundTest, TheAmbientLoopPlaysOnTheMusicGroupAndStartsAgainAfterAR
 
 TEST(GameSceneSoundTest, TheDrawAndSpeedButtonsClickOnTheEffectsGroup) {
     BattleRun run(kSeed);
-    // A player's hand instead of the launcher's: wait for the first draw to land.
-    run.Runtime()
-        .Scenes()
-        .GetActiveScene()
-        ->FindObjectOfType<Vesk::Scenes::QuickBattle>()
-        ->SetAutoDraw(false);
+    // A player's hand instead of the autopilot's: wait for the first draw to land.
+    run.Pilot()->SetDuties(Vesk::Scenes::AutoPilot::kNone);
     run.App().RunFor(5.0);
     run.Project().Resolve<Vesk::Utility::RoundDataManager>().AddGold(100);
     run.App().Step();

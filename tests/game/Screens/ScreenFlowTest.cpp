@@ -30,6 +30,7 @@ using namespace screens_testing;
 constexpr std::string_view kWinWaves = "UI/Win/Dynamic/Content/ChestBar/Waves";
 constexpr std::string_view kWinChest = "UI/Win/Dynamic/Content/ChestBar/Chest";
 constexpr std::string_view kKeyLock = "UI/BattleEndReward/Dynamic/KeyLock";
+constexpr std::string_view kTransitionContinue = "UI/TransitionAge/Dynamic/Continue";
 
 class ScreenFlowTest : public ScreensFixture {
 protected:
@@ -68,7 +69,7 @@ TEST_F(ScreenFlowTest, AWonBattleAtTheFirstLevelGoesThroughEveryScreenBackToTheL
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Start}) << "the lobby alone";
     EXPECT_TRUE(Counters().IsShown());
     EXPECT_TRUE(SettingsButtonShown());
-    SavePng("lobby");
+    SavePng("lobby-scene");
 
     StartBattle();
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Battle});
@@ -200,7 +201,8 @@ TEST_F(ScreenFlowTest, AWinThatCompletesAnEraShowsOnlyTheEraTransitionAndCredits
     App().RunFor(1.0);
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::TransitionAge});
 
-    Ui().Click("UI/TransitionAge/Dynamic/Continue");
+    ASSERT_TRUE(Run().WaitFor([this] { return Ui().Scale(kTransitionContinue).x >= 1.0f; }));
+    Ui().Click(kTransitionContinue);
     EXPECT_EQ(Shown(), std::vector<UIPanels>{UIPanels::Start});
     EXPECT_TRUE(SettingsButtonShown());
     EXPECT_FALSE(Counters().IsShown()) << "the lobby comes back without its counters";
@@ -269,6 +271,23 @@ TEST_F(ScreenFlowTest, AWinAtTheTenthLevelThrowsTenOrbsOfEachOfItsThreeCurrencie
          {TypeResource::Rubin, TypeResource::Emerald, TypeResource::Gold}) {
         EXPECT_EQ(Counter(type).Count(), Wallet().Get(type));
     }
+}
+
+TEST_F(ScreenFlowTest, TheSkillsInPlayShowTheirIconsOnTheBattleScreen) {
+    run.emplace(
+        kSeed, 0, BattleTesting::kBattleFrame, std::nullopt, engine::AtomicFile::WriteAll, false,
+        std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>{{"41", true, 2}, {"43", true, 2}});
+    App().RunFor(0.6);
+    StartBattle();
+    App().RunFor(1.5);
+    engine::GameObject& icons = Ui().Get("UI/Battle/Dynamic/SkillIcons");
+    ASSERT_TRUE(icons.ActiveInHierarchy());
+    ASSERT_EQ(icons.ChildCount(), 2U);
+    for (std::size_t i = 0; i < icons.ChildCount(); ++i) {
+        EXPECT_TRUE(icons.Child(i).ActiveInHierarchy());
+        EXPECT_FALSE(icons.Child(i).GetComponent<engine::Image>()->SpriteId().empty());
+    }
+    SavePng("battle-skills");
 }
 
 }  // namespace

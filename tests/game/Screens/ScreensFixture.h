@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/present/OffscreenPresenter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
+#include "game/AdsController.h"
 #include "game/MoneyBalance/RewardAnimator.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/RoundReward/RewardManager.h"
@@ -38,9 +40,15 @@ inline constexpr std::uint64_t kSeed = 20261227;
 
 class ScreensFixture : public ::testing::Test {
 protected:
-    // The scene at the saved level, in the lobby.
-    void Open(int level = 0, double frame = BattleTesting::kBattleFrame) {
-        run.emplace(kSeed, level, frame, false);
+    // The scene at the saved level, in the lobby; with an ad SDK, started as start-up starts it.
+    void Open(int level = 0, double frame = BattleTesting::kBattleFrame,
+              std::shared_ptr<engine::AdsSdk> adsSdk = nullptr) {
+        const bool ads = adsSdk != nullptr;
+        run.emplace(kSeed, level, frame, std::nullopt, engine::AtomicFile::WriteAll, false,
+                    std::vector<Vesk::Vesk_Brimholds::Skills::SkillSaveData>{}, std::move(adsSdk));
+        if (ads) {
+            Vesk::AdsController::Instance(run->Runtime())->Init();
+        }
     }
     BattleTesting::BattleRun& Run() { return *run; }
     engine::HeadlessApp& App() { return run->App(); }

@@ -22,9 +22,9 @@
 #include "game/Core/Bootstrapper.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Scenes/AutoPilot.h"
 #include "game/Scenes/BattleRun.h"
 #include "game/Scenes/GameSession.h"
-#include "game/Scenes/QuickBattle.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ TEST_F(GameBootTest, AfterBootTheGameSceneIsActiveAndPlaysWhileOnlyTheBootstrapS
     EXPECT_NE(scenes.GetSceneByName(Vesk::CoreSettings::kBootstrapScene), nullptr);
     EXPECT_FALSE(ui.IsVisible(kSplashScreen));
 
-    // The game scene's battle runs and, with nobody to tap, draws by itself.
+    // With nobody to tap, the autopilot takes the lobby and the pick into a battle and draws.
     app.RunFor(10.0);
-    auto* launcher = session->GameScene()->FindObjectOfType<Vesk::Scenes::QuickBattle>();
-    ASSERT_NE(launcher, nullptr);
-    EXPECT_EQ(launcher->BattlesStarted(), 1);
-    EXPECT_GT(launcher->AutoDraws(), 0);
+    auto* pilot = session->GameScene()->FindObjectOfType<Vesk::Scenes::AutoPilot>();
+    ASSERT_NE(pilot, nullptr);
+    EXPECT_EQ(pilot->Duties(), Vesk::Scenes::AutoPilot::kAll);
+    EXPECT_GT(pilot->DrawTaps(), 0);
     EXPECT_TRUE(session->Project().Resolve<Vesk::Utility::RoundDataManager>().IsRoundRunning());
     // Start-up started the local ad stand-in: both ads are loaded.
     EXPECT_TRUE(Vesk::AdsController::Instance(app.GetRuntime())->IsRewardReady());
