@@ -33,8 +33,8 @@ engine::Vec2 ScrollViewScroller::CalculateFocusedScrollPosition(
     const engine::Vec2 local = content->Geometry().PixelToLocal(centre);
     const engine::Vec2 size = content->Size();
     const engine::Vec2 pivot = content->Pivot();
-    return CalculateFocusedScrollPosition(
-        scrollRect, {local.x + size.x * pivot.x, local.y + size.y * pivot.y});
+    return CalculateFocusedScrollPosition(scrollRect,
+                                          {local.x + size.x * pivot.x, local.y + size.y * pivot.y});
 }
 
 engine::Vec2 ScrollViewScroller::CalculateFocusedScrollPosition(

@@ -119,10 +119,9 @@ void PanelSwitcher::OnDestroy() {
 
 void PanelSwitcher::OnButtonClicked(SwitcherPanelButton& button) {
     UpdateIndicators();
-    const auto found = std::ranges::find_if(_parts.panelButtons,
-                                            [&button](const engine::Ref<SwitcherPanelButton>& b) {
-                                                return b.Get() == &button;
-                                            });
+    const auto found = std::ranges::find_if(
+        _parts.panelButtons,
+        [&button](const engine::Ref<SwitcherPanelButton>& b) { return b.Get() == &button; });
     if (found == _parts.panelButtons.end()) {
         return;
     }

@@ -71,15 +71,16 @@ engine::Task<> TransitionAge::ShowTransitAge() {
     const engine::Vec2 p0 = oldTower->AnchoredPosition();
     const engine::Vec2 d = p0 - newTower->AnchoredPosition();
     engine::Sequence sequence = GetRuntime().Tweens().CreateSequence();
-    sequence.Append(engine::AnchorPos(*oldTower, p0 + d, kSlideSeconds).SetEase(engine::Ease::OutBack))
+    sequence
+        .Append(engine::AnchorPos(*oldTower, p0 + d, kSlideSeconds).SetEase(engine::Ease::OutBack))
         .Join(engine::AnchorPos(*newTower, p0, kSlideSeconds).SetEase(engine::Ease::OutBack));
     if (engine::Transform* shackle = _parts.lockPart[1].Get()) {
-        sequence.Append(engine::RotateLocal(*shackle, engine::Quat::Euler(kOpenLock), kUnlockSeconds)
-                            .SetEase(engine::Ease::OutBack));
+        sequence.Append(
+            engine::RotateLocal(*shackle, engine::Quat::Euler(kOpenLock), kUnlockSeconds)
+                .SetEase(engine::Ease::OutBack));
     }
     if (engine::Transform* lock = _parts.lockPart[0].Get()) {
-        sequence.Append(
-            engine::Scale(*lock, 0.0f, kLockGoneSeconds).SetEase(engine::Ease::InBack));
+        sequence.Append(engine::Scale(*lock, 0.0f, kLockGoneSeconds).SetEase(engine::Ease::InBack));
     }
     engine::Image* tower = _parts.towersIcon[1].Get();
     engine::Image* people = _parts.peoplesIcon[1].Get();

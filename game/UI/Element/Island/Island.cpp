@@ -50,9 +50,9 @@ void Island::Update() {
         return;
     }
     const auto time = static_cast<float>(GetRuntime().GetTime().TimeSinceStart());
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x,
-                               _defaultPosition.y - _parts.offsetForContainer +
-                                   _parts.amplitude * std::sin(time * _parts.speedFly)});
+    rect->SetAnchoredPosition(
+        {rect->AnchoredPosition().x, _defaultPosition.y - _parts.offsetForContainer +
+                                         _parts.amplitude * std::sin(time * _parts.speedFly)});
 }
 
 }  // namespace Vesk
