@@ -21,7 +21,7 @@ engine::Ref<ITargetable> ClassicAction::GetTarget() {
     _target = detector != nullptr ? detector->Get(_includeTower, _isTowerPlayer)
                                   : engine::Ref<ITargetable>();
     if (const ITargetable* target = _target.Get()) {
-        if (const std::shared_ptr<IDamagable> slot = target->Damagable()) {
+        if (const IDamagable* slot = target->DamagableSlot()) {
             _offsetDistance = slot->OffsetDistance();
         }
     }
@@ -35,8 +35,8 @@ bool ClassicAction::CheckDistance() {
     if (target == nullptr || transform == nullptr || properties == nullptr) {
         return false;
     }
-    const std::shared_ptr<IDamagable> slot = target->Damagable();
-    if (!slot) {
+    const IDamagable* slot = target->DamagableSlot();
+    if (slot == nullptr) {
         return false;
     }
     const engine::Vec3 position = transform->Position();

@@ -76,6 +76,7 @@ public:
 
     // ITargetable. Null before the first Init.
     [[nodiscard]] std::shared_ptr<IDamagable> Damagable() const override { return _damagable; }
+    [[nodiscard]] IDamagable* DamagableSlot() const override { return _damagable.get(); }
     [[nodiscard]] engine::Ref<IHealth> Health() const override;
     [[nodiscard]] engine::Ref<IBuffable> BuffReceiver() const override;
     [[nodiscard]] std::int32_t Workload() const override { return _workload; }

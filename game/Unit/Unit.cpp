@@ -361,7 +361,7 @@ void Unit::FindTarget() {
 
 void Unit::MoveUpdate() {
     if (const ITargetable* target = _target.Get()) {
-        if (const std::shared_ptr<IDamagable> damagable = target->Damagable()) {
+        if (const IDamagable* damagable = target->DamagableSlot()) {
             _unitMover->Move(damagable->GetPosition(GetTransform().Position()));
         }
     }
@@ -400,8 +400,8 @@ bool Unit::IsTargetValid() const {
     if (target == nullptr || !_actionBehaviour) {
         return false;
     }
-    const std::shared_ptr<IDamagable> damagable = target->Damagable();
-    return damagable && damagable->HealthPercentage() > 0.0f;
+    const IDamagable* damagable = target->DamagableSlot();
+    return damagable != nullptr && damagable->HealthPercentage() > 0.0f;
 }
 
 void Unit::OnHealthDied() {

@@ -101,6 +101,7 @@ public:
     [[nodiscard]] std::shared_ptr<IDamagable> Damagable() const override {
         return _damagableBehaviour;
     }
+    [[nodiscard]] IDamagable* DamagableSlot() const override { return _damagableBehaviour.get(); }
     [[nodiscard]] engine::Ref<IHealth> Health() const override;
     [[nodiscard]] engine::Ref<IBuffable> BuffReceiver() const override;
     [[nodiscard]] std::int32_t Workload() const override { return _workload; }

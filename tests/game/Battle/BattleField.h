@@ -89,6 +89,7 @@ public:
     }
 
     [[nodiscard]] std::shared_ptr<Vesk::IDamagable> Damagable() const override { return _face; }
+    [[nodiscard]] Vesk::IDamagable* DamagableSlot() const override { return _face.get(); }
     [[nodiscard]] engine::Ref<Vesk::IHealth> Health() const override {
         return engine::Ref<Vesk::IHealth>(const_cast<Vesk::UnitHealth*>(&_health), Handle());
     }
