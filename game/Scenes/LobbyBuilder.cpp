@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticle.h"
+#include "game/Scenes/UiNodes.h"
 #include "game/UI/Element/Island/Island.h"
 #include "game/UI/Element/Island/IslandsViewController.h"
 #include "game/UI/PanelSwitcher/CenterBottomGrid.h"
@@ -49,11 +50,6 @@ constexpr float kStarSpacing = 4.0f;
 constexpr std::array kStatRows{UnitStatType::Health, UnitStatType::Damage, UnitStatType::Armor,
                                UnitStatType::MoveSpeed};
 constexpr int kRawUnits = 3;
-
-template <class T>
-Ref<T> RefOf(GameObject& node) {
-    return Ref<T>(node.GetComponent<T>());
-}
 
 engine::HorizontalLayoutGroup& AddRow(GameObject& node, float spacing, bool expandWidth) {
     auto& row = node.AddComponent<engine::HorizontalLayoutGroup>();

@@ -74,11 +74,6 @@ constexpr int kChestPoints = 3;
 constexpr std::array kCounterCurrencies{TypeResource::Gold, TypeResource::Rubin,
                                         TypeResource::Emerald};
 
-template <class T>
-Ref<T> RefOf(GameObject& node) {
-    return Ref<T>(node.GetComponent<T>());
-}
-
 Ref<engine::RectTransform> RectOf(GameObject& node) {
     return RefOf<engine::RectTransform>(node);
 }
