@@ -46,20 +46,6 @@ std::optional<std::uint32_t> TransformGrid::IdOf(const Transform& transform) con
     return transform.WatcherToken();
 }
 
-std::int64_t TransformGrid::NearestRing(std::int32_t cellX, std::int32_t cellZ) const {
-    const std::int64_t x = cellX;
-    const std::int64_t z = cellZ;
-    const std::int64_t dx = std::max({_minX - x, x - _maxX, std::int64_t{0}});
-    const std::int64_t dz = std::max({_minZ - z, z - _maxZ, std::int64_t{0}});
-    return _minX > _maxX ? std::numeric_limits<std::int64_t>::max() : std::max(dx, dz);
-}
-
-std::int64_t TransformGrid::FarthestRing(std::int32_t cellX, std::int32_t cellZ) const {
-    const std::int64_t x = cellX;
-    const std::int64_t z = cellZ;
-    return _minX > _maxX ? -1 : std::max({x - _minX, _maxX - x, z - _minZ, _maxZ - z});
-}
-
 std::int32_t TransformGrid::KeyFloor(std::int64_t cellX, std::int64_t cellZ) const {
     if (_keyBounds.empty()) {
         return kHighestKey;

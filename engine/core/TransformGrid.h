@@ -40,10 +40,15 @@ public:
     [[nodiscard]] bool IsFiled(std::uint32_t id) const;
     // The id a transform is tracked under while this grid watches it.
     [[nodiscard]] std::optional<std::uint32_t> IdOf(const Transform& transform) const;
-    // The rings around cell (cellX, cellZ) (Chebyshev distances in cells) that may hold filed
-    // transforms: from NearestRing to FarthestRing; none when NearestRing is the larger.
-    [[nodiscard]] std::int64_t NearestRing(std::int32_t cellX, std::int32_t cellZ) const;
-    [[nodiscard]] std::int64_t FarthestRing(std::int32_t cellX, std::int32_t cellZ) const;
+    // The cells that may hold filed transforms, from (MinX, MinZ) to (MaxX, MaxZ) inclusive.
+    struct CellRange {
+        std::int64_t MinX = 1;
+        std::int64_t MaxX = 0;
+        std::int64_t MinZ = 1;
+        std::int64_t MaxZ = 0;
+        [[nodiscard]] bool Empty() const { return MinX > MaxX || MinZ > MaxZ; }
+    };
+    [[nodiscard]] CellRange CellsInUse() const { return {_minX, _maxX, _minZ, _maxZ}; }
     // At or below the key of every transform filed in the cell (the lowest int for one whose key
     // was never set); the highest int when nothing is filed with it.
     [[nodiscard]] std::int32_t KeyFloor(std::int64_t cellX, std::int64_t cellZ) const;
@@ -56,11 +61,6 @@ public:
     // in use than the grid tracks transforms (a scan of them all costs less).
     template <class Visit>
     bool VisitArea(float minX, float minZ, float maxX, float maxZ, Visit&& visit) const;
-    // Calls cell(x, z) for each cell in use of ring ring around cell (cellX, cellZ), ring 0
-    // being that cell.
-    template <class EachCell>
-    void ForEachCellOfRing(std::int32_t cellX, std::int32_t cellZ, std::int64_t ring,
-                           EachCell&& cell) const;
     // The transforms filed in one cell.
     template <class Visit>
     void VisitCell(std::int64_t cellX, std::int64_t cellZ, Visit&& visit) const;
@@ -160,38 +160,6 @@ bool TransformGrid::VisitArea(float minX, float minZ, float maxX, float maxZ, Vi
     }
     VisitAside(visit);
     return true;
-}
-
-template <class EachCell>
-void TransformGrid::ForEachCellOfRing(std::int32_t cellX, std::int32_t cellZ, std::int64_t ring,
-                                      EachCell&& cell) const {
-    const std::int64_t x0 = cellX;
-    const std::int64_t z0 = cellZ;
-    if (ring <= 0) {
-        if (x0 >= _minX && x0 <= _maxX && z0 >= _minZ && z0 <= _maxZ) {
-            cell(x0, z0);
-        }
-        return;
-    }
-    // A row or column of the ring, cut to the cells in use.
-    const auto row = [&](std::int64_t z, std::int64_t fromX, std::int64_t toX) {
-        if (z >= _minZ && z <= _maxZ) {
-            for (std::int64_t x = std::max(fromX, _minX); x <= std::min(toX, _maxX); ++x) {
-                cell(x, z);
-            }
-        }
-    };
-    const auto column = [&](std::int64_t x, std::int64_t fromZ, std::int64_t toZ) {
-        if (x >= _minX && x <= _maxX) {
-            for (std::int64_t z = std::max(fromZ, _minZ); z <= std::min(toZ, _maxZ); ++z) {
-                cell(x, z);
-            }
-        }
-    };
-    row(z0 - ring, x0 - ring, x0 + ring);
-    row(z0 + ring, x0 - ring, x0 + ring);
-    column(x0 - ring, z0 - ring + 1, z0 + ring - 1);
-    column(x0 + ring, z0 - ring + 1, z0 + ring - 1);
 }
 
 template <class Visit>

@@ -19,13 +19,10 @@ const SideUnits kNoUnits;
 // scan would take.
 constexpr float kSlack = 0.01f;
 
-// A lower bound of the distance from a point to anything filed in a cell of that size.
-float GapToCell(engine::Vec3 point, std::int64_t cellX, std::int64_t cellZ, float cell) {
-    const float left = static_cast<float>(cellX) * cell;
-    const float bottom = static_cast<float>(cellZ) * cell;
-    const float dx = std::max({left - point.x, point.x - (left + cell), 0.0f});
-    const float dz = std::max({bottom - point.z, point.z - (bottom + cell), 0.0f});
-    return std::max(0.0f, std::sqrt(dx * dx + dz * dz) - kSlack);
+// The distance along one axis from a coordinate to the span of cell index on it.
+float GapAlong(float coordinate, std::int64_t index, float cell) {
+    const float low = static_cast<float>(index) * cell;
+    return std::max({low - coordinate, coordinate - (low + cell), 0.0f});
 }
 
 engine::Ref<ITargetable> TargetOf(Unit& unit) {
@@ -178,6 +175,9 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
     Unit* best = nullptr;
     float bestScore = MaxSearchDistance;
     std::uint64_t bestOrder = 0;
+    // Beyond the square root of this, a unit's distance alone is outscored (with a margin well
+    // past rounding), so its exact distance need not be taken.
+    float reachSquared = std::numeric_limits<float>::infinity();
     // Whether nothing scoring at least bound is in the running: strictly, as an equal score of an
     // earlier unit would still win.
     const auto outscored = [&](float bound) {
@@ -215,6 +215,8 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
         best = unit;
         bestScore = score;
         bestOrder = member->order;
+        const float reach = (bestScore - floor) * (1.0f + 1.0e-4f);
+        reachSquared = reach * reach;
     };
 
     grid.VisitAside([&](std::uint32_t id, const engine::Vec3*, std::uint64_t tag) {
@@ -222,45 +224,59 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
             evaluate(id, engine::Vec3::Distance(from, unit->GetTransform().Position()), tag);
         }
     });
-    // Ring r of cells lies at least (r - 1) cells away. Within a ring, cells are taken lowest
-    // bound first (their key floor's share plus their distance), so the best is found early and
-    // the rest fall to their bound, or a unit to its distance (a filed unit stands where the grid
-    // saw it last).
+    const engine::TransformGrid::CellRange used = grid.CellsInUse();
+    if (used.Empty()) {
+        return best;
+    }
+    // Rows of cells nearest first, alternately on either side of from's row; in a row, cells
+    // outward from from's column. Each direction ends at its first cell out of reach, as those
+    // beyond lie farther still; a cell in reach is read unless its key floor's share plus its
+    // distance is outscored, and then each unit in it unless its distance is (a filed unit
+    // stands where the grid saw it last).
+    const std::int64_t originX = std::clamp<std::int64_t>(cellX, used.MinX, used.MaxX);
+    const std::int64_t originZ = std::clamp<std::int64_t>(cellZ, used.MinZ, used.MaxZ);
     std::size_t cellsSeen = 0;
-    const auto byBound = [](const NearCell& a, const NearCell& b) { return a.bound < b.bound; };
-    const std::int64_t last = grid.FarthestRing(cellX, cellZ);
-    for (std::int64_t ring = grid.NearestRing(cellX, cellZ); ring <= last; ++ring) {
-        if (beaten(std::max(0.0f, static_cast<float>(ring - 1) * cell - kSlack))) {
-            break;
+    const auto inReach = [&](std::int64_t x, std::int64_t z, float gapZ) {
+        ++cellsSeen;
+        const float gapX = GapAlong(from.x, x, cell);
+        const float gap = std::max(0.0f, std::sqrt(gapX * gapX + gapZ * gapZ) - kSlack);
+        if (beaten(gap)) {
+            return false;
         }
-        _nearCells.clear();
-        grid.ForEachCellOfRing(cellX, cellZ, ring, [&](std::int64_t x, std::int64_t z) {
-            ++cellsSeen;
-            const float gap = GapToCell(from, x, z, cell);
-            if (beaten(gap)) {
-                return;
-            }
-            const float bound = _ratioValueWorkload * static_cast<float>(grid.KeyFloor(x, z)) + gap;
-            if (!outscored(bound)) {
-                _nearCells.push_back({bound, x, z});
-            }
-        });
-        // A sparse side: the list is shorter than the cells walked.
-        if (cellsSeen > units.size()) {
-            return ScanForBest(units, from);
-        }
-        std::ranges::sort(_nearCells, byBound);
-        for (const NearCell& near : _nearCells) {
-            if (outscored(near.bound)) {
-                break;
-            }
-            grid.VisitCell(near.x, near.z,
+        if (!outscored(_ratioValueWorkload * static_cast<float>(grid.KeyFloor(x, z)) + gap)) {
+            grid.VisitCell(x, z,
                            [&](std::uint32_t id, const engine::Vec3* filedAt, std::uint64_t tag) {
-                               if (const float distance = engine::Vec3::Distance(from, *filedAt);
-                                   !beaten(distance)) {
+                               const float squared = (from - *filedAt).SqrMagnitude();
+                               if (squared > reachSquared) {
+                                   return;
+                               }
+                               if (const float distance = std::sqrt(squared); !beaten(distance)) {
                                    evaluate(id, distance, tag);
                                }
                            });
+        }
+        return true;
+    };
+    // Whether any of the row was in reach.
+    const auto walkRow = [&](std::int64_t z) {
+        const float gapZ = GapAlong(from.z, z, cell);
+        if (!inReach(originX, z, gapZ)) {
+            return false;
+        }
+        for (std::int64_t x = originX + 1; x <= used.MaxX && inReach(x, z, gapZ); ++x) {
+        }
+        for (std::int64_t x = originX - 1; x >= used.MinX && inReach(x, z, gapZ); --x) {
+        }
+        return true;
+    };
+    bool above = walkRow(originZ);
+    bool below = above;
+    for (std::int64_t step = 1; above || below; ++step) {
+        above = above && originZ + step <= used.MaxZ && walkRow(originZ + step);
+        below = below && originZ - step >= used.MinZ && walkRow(originZ - step);
+        // A sparse side: the list is shorter than the cells walked.
+        if (cellsSeen > units.size()) {
+            return ScanForBest(units, from);
         }
     }
     return best;

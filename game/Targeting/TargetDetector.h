@@ -39,8 +39,7 @@ public:
 
     // The ready unit with the lowest score (strictly lower than every earlier one, so ties keep
     // the earlier unit), whose Workload is raised by 1; else the side's tower when includeTower
-    // (its Workload untouched). Null when the side has no tower. Allocates nothing once its
-    // scratch has grown to the widest ring it walked.
+    // (its Workload untouched). Null when the side has no tower. Allocates nothing.
     [[nodiscard]] engine::Ref<ITargetable> Get(bool includeTower, bool isTowerPlayer);
 
     // Up to limit units within radius of source (inclusive), nearest first, ties in list order;
@@ -71,19 +70,12 @@ private:
         std::uint64_t order = 0;
     };
 
-    // A cell of a walk, with a lower bound of the scores in it.
-    struct NearCell {
-        float bound = 0.0f;
-        std::int64_t x = 0;
-        std::int64_t z = 0;
-    };
-
     [[nodiscard]] const Side& ChosenSide(bool isTowerPlayer) const;
     // The side's units; none when the tower keeps no list.
     [[nodiscard]] static const SideUnits& UnitsOf(const Side& side);
     [[nodiscard]] float Score(const Unit& unit, engine::Vec3 from) const;
     // The ready unit of lowest score, ties to the earlier in order; null when none scores below
-    // MaxSearchDistance. By a scan of the list, or by rings of grid cells around from.
+    // MaxSearchDistance. By a scan of the list, or by rows of grid cells outward from from.
     [[nodiscard]] Unit* ScanForBest(const SideUnits& units, engine::Vec3 from) const;
     [[nodiscard]] Unit* WalkForBest(const SideUnits& units, engine::Vec3 from) const;
     // Into _found: every unit within radius of source (inclusive) and strictly nearer than
@@ -99,7 +91,6 @@ private:
     Side _playerTower;
     // Scratch of the searches, kept to avoid allocating per search.
     mutable std::vector<Found> _found;
-    mutable std::vector<NearCell> _nearCells;
 };
 
 }  // namespace Vesk

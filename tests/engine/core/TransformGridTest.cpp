@@ -127,8 +127,8 @@ TEST_F(TransformGridTest, TagsTravelWithTheirTransforms) {
     EXPECT_EQ(object.GetTransform().Watcher(), nullptr);
 }
 
-// Many transforms wandering and re-added: rectangles and rings never miss one that stands
-// where they look, and a too wide rectangle asks for a scan instead.
+// Many transforms wandering and re-added: rectangles and the cells in use never miss one that
+// stands where they look, and a too wide rectangle asks for a scan instead.
 TEST_F(TransformGridTest, QueriesNeverMissAWanderingTransform) {
     engine::Random random(11);
     std::vector<GameObject*> objects;
@@ -160,18 +160,16 @@ TEST_F(TransformGridTest, QueriesNeverMissAWanderingTransform) {
             InArea(centre.x - half, centre.z - half, centre.x + half, centre.z + half);
         EXPECT_TRUE(std::ranges::includes(found, expected)) << "round " << round;
 
-        Ids ringed;
-        const std::int32_t cellX = grid.CellOf(centre.x);
-        const std::int32_t cellZ = grid.CellOf(centre.z);
-        for (std::int64_t ring = std::max<std::int64_t>(0, grid.NearestRing(cellX, cellZ));
-             ring <= grid.FarthestRing(cellX, cellZ); ++ring) {
-            grid.ForEachCellOfRing(cellX, cellZ, ring, [&](std::int64_t x, std::int64_t z) {
+        Ids celled;
+        const TransformGrid::CellRange used = grid.CellsInUse();
+        for (std::int64_t z = used.MinZ; z <= used.MaxZ; ++z) {
+            for (std::int64_t x = used.MinX; x <= used.MaxX; ++x) {
                 grid.VisitCell(x, z, [&](std::uint32_t id, const Vec3*, std::uint64_t) {
-                    EXPECT_TRUE(ringed.insert(id).second) << id;
+                    EXPECT_TRUE(celled.insert(id).second) << id;
                 });
-            });
+            }
         }
-        EXPECT_EQ(ringed.size(), objects.size()) << "round " << round;
+        EXPECT_EQ(celled.size(), objects.size()) << "round " << round;
     }
     EXPECT_FALSE(grid.VisitArea(-1.0e6f, -1.0e6f, 1.0e6f, 1.0e6f,
                                 [](std::uint32_t, const Vec3*, std::uint64_t) {}));
