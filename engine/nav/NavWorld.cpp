@@ -63,29 +63,41 @@ Vec3 NavWorld::Separation(const NavAgent& agent, long frame) {
     const std::size_t slot = agent._snapshotSlot;
     const Entry& self = _entries[slot];
     Vec2 push{};
+    const auto pushedBy = [&](const Entry& other) {
+        const float share = Share(self.priority, other.priority);
+        const Vec2 apart{self.x - other.x, self.z - other.z};
+        const float reach = self.radius + other.radius;
+        const float squared = apart.SqrMagnitude();
+        if (squared >= reach * reach) {
+            return;
+        }
+        const float distance = std::sqrt(squared);
+        const Vec2 direction = distance > 1e-5f
+                                   ? apart / distance
+                                   : ApartDirection(self.registration, other.registration);
+        push += direction * ((reach - distance) * share);
+    };
     for (std::int32_t dz = -1; dz <= 1; ++dz) {
+        const std::int32_t cellZ = self.cellZ + dz;
+        if (_tableWidth > 0) {
+            // The three cells of the row lie side by side in the table.
+            const std::size_t first = TableSlot(self.cellX - 1, cellZ);
+            for (std::uint32_t i = _slotStart[first]; i < _slotStart[first + 3]; ++i) {
+                if (i != slot) {
+                    pushedBy(_entries[i]);
+                }
+            }
+            continue;
+        }
         for (std::int32_t dx = -1; dx <= 1; ++dx) {
             const std::int32_t cellX = self.cellX + dx;
-            const std::int32_t cellZ = self.cellZ + dz;
-            const std::size_t bucket = Bucket(cellX, cellZ);
-            for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) {
+            const std::size_t bucket = TableSlot(cellX, cellZ);
+            for (std::uint32_t i = _slotStart[bucket]; i < _slotStart[bucket + 1]; ++i) {
                 const Entry& other = _entries[i];
                 // Buckets may hold other cells too; skip them so no agent counts twice.
-                if (i == slot || other.cellX != cellX || other.cellZ != cellZ) {
-                    continue;
+                if (i != slot && other.cellX == cellX && other.cellZ == cellZ) {
+                    pushedBy(other);
                 }
-                const float share = Share(self.priority, other.priority);
-                const Vec2 apart{self.x - other.x, self.z - other.z};
-                const float reach = self.radius + other.radius;
-                const float squared = apart.SqrMagnitude();
-                if (squared >= reach * reach) {
-                    continue;
-                }
-                const float distance = std::sqrt(squared);
-                const Vec2 direction = distance > 1e-5f
-                                           ? apart / distance
-                                           : ApartDirection(self.registration, other.registration);
-                push += direction * ((reach - distance) * share);
             }
         }
     }
@@ -111,35 +123,62 @@ void NavWorld::TakeSnapshot(long frame) {
     }
     // Two overlapping agents are less than two of the largest radii apart: neighbouring cells.
     _cellSize = largestRadius > 0.0f ? 2.0f * largestRadius : 1.0f;
+    std::int64_t minX = 0;
+    std::int64_t maxX = -1;
+    std::int64_t minZ = 0;
+    std::int64_t maxZ = -1;
     for (Entry& entry : _unsorted) {
         entry.cellX = Cell(entry.x);
         entry.cellZ = Cell(entry.z);
+        const bool first = maxX < minX;
+        minX = first ? entry.cellX : std::min<std::int64_t>(minX, entry.cellX);
+        maxX = first ? entry.cellX : std::max<std::int64_t>(maxX, entry.cellX);
+        minZ = first ? entry.cellZ : std::min<std::int64_t>(minZ, entry.cellZ);
+        maxZ = first ? entry.cellZ : std::max<std::int64_t>(maxZ, entry.cellZ);
     }
 
-    // Counting sort into buckets; at least twice as many buckets as agents keeps them short.
-    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(16, 2 * _unsorted.size()));
-    _bucketStart.assign(buckets + 1, 0);
-    for (const Entry& entry : _unsorted) {
-        ++_bucketStart[Bucket(entry.cellX, entry.cellZ) + 1];
+    // A crowd gets a table of its cells (with a margin of one all round, so a neighbourhood
+    // never leaves it); agents spread far apart get hash buckets, at least twice as many as
+    // agents to keep them short. Either way a counting sort keeps each cell's agents in the
+    // order of the list, so every agent is pushed in the same order.
+    const std::uint64_t width = static_cast<std::uint64_t>(maxX - minX) + 3;
+    const std::uint64_t height = static_cast<std::uint64_t>(maxZ - minZ) + 3;
+    std::size_t slots = 0;
+    if (_unsorted.empty() || width * height > kTableCellsPerAgent * _unsorted.size()) {
+        _tableWidth = 0;
+        slots = std::bit_ceil(std::max<std::size_t>(16, 2 * _unsorted.size()));
+        _bucketMask = slots - 1;
+    } else {
+        _tableWidth = static_cast<std::int64_t>(width);
+        _tableMinX = minX - 1;
+        _tableMinZ = minZ - 1;
+        slots = static_cast<std::size_t>(width * height);
     }
-    for (std::size_t b = 0; b < buckets; ++b) {
-        _bucketStart[b + 1] += _bucketStart[b];
+    _slotStart.assign(slots + 1, 0);
+    for (const Entry& entry : _unsorted) {
+        ++_slotStart[TableSlot(entry.cellX, entry.cellZ) + 1];
+    }
+    for (std::size_t b = 0; b < slots; ++b) {
+        _slotStart[b + 1] += _slotStart[b];
     }
     _entries.resize(_unsorted.size());
-    std::vector<std::uint32_t>& next = _bucketFill;
-    next.assign(_bucketStart.begin(), _bucketStart.end() - 1);
+    std::vector<std::uint32_t>& next = _slotFill;
+    next.assign(_slotStart.begin(), _slotStart.end() - 1);
     for (const Entry& entry : _unsorted) {
-        const std::uint32_t slot = next[Bucket(entry.cellX, entry.cellZ)]++;
+        const std::uint32_t slot = next[TableSlot(entry.cellX, entry.cellZ)]++;
         _entries[slot] = entry;
         entry.agent->_snapshotFrame = frame;
         entry.agent->_snapshotSlot = slot;
     }
 }
 
-std::size_t NavWorld::Bucket(std::int32_t cellX, std::int32_t cellZ) const {
+std::size_t NavWorld::TableSlot(std::int32_t cellX, std::int32_t cellZ) const {
+    if (_tableWidth > 0) {
+        return static_cast<std::size_t>((cellZ - _tableMinZ) * _tableWidth + (cellX - _tableMinX));
+    }
     const auto x = static_cast<std::uint32_t>(cellX) * 73856093u;
     const auto z = static_cast<std::uint32_t>(cellZ) * 19349663u;
-    return static_cast<std::size_t>(x ^ z) & (_bucketStart.size() - 2);
+    return static_cast<std::size_t>(x ^ z) & _bucketMask;
 }
 
 std::int32_t NavWorld::Cell(float coordinate) const {

@@ -49,7 +49,8 @@ private:
     };
 
     void TakeSnapshot(long frame);
-    [[nodiscard]] std::size_t Bucket(std::int32_t cellX, std::int32_t cellZ) const;
+    // Where a cell's agents start in the snapshot: its place in the table, or its bucket.
+    [[nodiscard]] std::size_t TableSlot(std::int32_t cellX, std::int32_t cellZ) const;
     [[nodiscard]] std::int32_t Cell(float coordinate) const;
 
     std::optional<NavSurface> _surface;
@@ -58,13 +59,20 @@ private:
     std::uint64_t _registrations = 0;
     long _snapshotFrame = -1;
     float _cellSize = 1.0f;
-    // The snapshot: entries grouped by hash bucket, bucket b spanning
-    // [_bucketStart[b], _bucketStart[b + 1]).
+    // A crowd's table holds at most this many cells per agent; a wider spread is hashed.
+    static constexpr std::uint64_t kTableCellsPerAgent = 8;
+    // The snapshot: entries grouped by table slot, slot s spanning
+    // [_slotStart[s], _slotStart[s + 1]). The table has rows _tableWidth cells wide from cell
+    // (_tableMinX, _tableMinZ); without a table (_tableWidth 0) the slots are hash buckets.
     std::vector<Entry> _entries;
-    std::vector<std::uint32_t> _bucketStart;
+    std::vector<std::uint32_t> _slotStart;
+    std::int64_t _tableWidth = 0;
+    std::int64_t _tableMinX = 0;
+    std::int64_t _tableMinZ = 0;
+    std::size_t _bucketMask = 0;
     // Scratch space of the snapshot, kept to avoid allocating each frame.
     std::vector<Entry> _unsorted;
-    std::vector<std::uint32_t> _bucketFill;
+    std::vector<std::uint32_t> _slotFill;
 };
 
 }  // namespace engine

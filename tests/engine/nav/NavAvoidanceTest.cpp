@@ -87,9 +87,10 @@ TEST_F(NavAvoidanceTest, DisabledAndDestroyedAgentsLeaveTheWorld) {
 }
 
 // A crowd squeezed into a small square, several agents to a spot, spreads out, stays on the
-// surface, and two runs of it (with different object ids) end bit for bit in the same place.
+// surface, and two runs of it (with different object ids) end bit for bit in the same place; so
+// does a run with one more agent far off, which makes the snapshot hash its cells.
 TEST_F(NavAvoidanceTest, CrowdSpreadsInsideTheSurfaceRepeatably) {
-    auto run = [](std::vector<Vec3>& finalPositions) {
+    auto run = [](bool withFarAgent) {
         engine::HeadlessApp app(kFrame);
         engine::Runtime& runtime = app.GetRuntime();
         runtime.Scenes().AddToBuild("Main", [](engine::Scene&) {});
@@ -104,16 +105,21 @@ TEST_F(NavAvoidanceTest, CrowdSpreadsInsideTheSurfaceRepeatably) {
             agent.avoidancePriority = 40 + i % 3;
             agents.push_back(&agent);
         }
+        if (withFarAgent) {
+            engine::GameObject& far = scene.CreateObject("Far");
+            far.GetTransform().SetPosition({1.0e5f, 0, 1.0e5f});
+            far.AddComponent<engine::NavAgent>();
+        }
         app.Step(200);
+        std::vector<Vec3> finalPositions;
         for (engine::NavAgent* agent : agents) {
             finalPositions.push_back(agent->GetTransform().Position());
         }
+        return finalPositions;
     };
-    std::vector<Vec3> first;
-    std::vector<Vec3> second;
-    run(first);
-    run(second);
-    EXPECT_EQ(first, second);
+    const std::vector<Vec3> first = run(false);
+    EXPECT_EQ(first, run(false));
+    EXPECT_EQ(first, run(true));
     float closest = 1e9f;
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_TRUE(engine::NavSurface({-8, 8, -8, 8}).Contains(first[i]));
