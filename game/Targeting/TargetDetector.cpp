@@ -51,6 +51,7 @@ engine::Ref<ITargetable> TargetDetector::Get(bool includeTower, bool isTowerPlay
     Unit* best = units.size() <= ScanAtMost ? ScanForBest(units, from) : WalkForBest(units, from);
     if (best != nullptr) {
         best->SetWorkload(best->Workload() + 1);
+        _lastChosen = engine::Ref<Unit>(best);
         return TargetOf(*best);
     }
     return includeTower ? side.tower : engine::Ref<ITargetable>();
@@ -224,6 +225,13 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
             evaluate(id, engine::Vec3::Distance(from, unit->GetTransform().Position()), tag);
         }
     });
+    // The unit chosen last time mostly wins again: judged first, it narrows the reach at once.
+    if (const Unit* last = _lastChosen.Get()) {
+        if (const std::optional<std::uint32_t> id = grid.IdOf(last->GetTransform());
+            id.has_value() && units.MemberAt(*id).unit.Get() == last) {
+            evaluate(*id, engine::Vec3::Distance(from, last->GetTransform().Position()), 0);
+        }
+    }
     const engine::TransformGrid::CellRange used = grid.CellsInUse();
     if (used.Empty()) {
         return best;

@@ -89,6 +89,8 @@ private:
     float _ratioValueWorkload = RatioValueWorkload;
     Side _enemyTower;
     Side _playerTower;
+    // The unit the last scored choice took, tried first by the next.
+    engine::Ref<Unit> _lastChosen;
     // Scratch of the searches, kept to avoid allocating per search.
     mutable std::vector<Found> _found;
 };
