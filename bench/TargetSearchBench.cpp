@@ -31,7 +31,6 @@ class BenchSide final : public engine::Component,
                         public Vesk::ITargetSide {
 public:
     [[nodiscard]] std::shared_ptr<Vesk::IDamagable> Damagable() const override { return {}; }
-    [[nodiscard]] Vesk::IDamagable* DamagableSlot() const override { return nullptr; }
     [[nodiscard]] engine::Ref<Vesk::IHealth> Health() const override { return {}; }
     [[nodiscard]] engine::Ref<Vesk::IBuffable> BuffReceiver() const override { return {}; }
     [[nodiscard]] std::int32_t Workload() const override { return 0; }

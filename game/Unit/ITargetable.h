@@ -19,8 +19,9 @@ public:
     // The damage slot with its wrappers. Shared, so a bullet or buff holding it stays sound
     // when the owner rebuilds its slots for a new life.
     [[nodiscard]] virtual std::shared_ptr<IDamagable> Damagable() const = 0;
-    // The same slot, unshared: for use within one call that rebuilds no slots.
-    [[nodiscard]] virtual IDamagable* DamagableSlot() const = 0;
+    // The same slot, unshared: for use within one call that rebuilds no slots. Owners whose slot
+    // is read every frame return their pointer without the shared copy.
+    [[nodiscard]] virtual IDamagable* DamagableSlot() const { return Damagable().get(); }
     // Parts that live as long as the owner's object; the Refs read null once it is destroyed.
     [[nodiscard]] virtual engine::Ref<IHealth> Health() const = 0;
     [[nodiscard]] virtual engine::Ref<IBuffable> BuffReceiver() const = 0;

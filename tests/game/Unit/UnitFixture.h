@@ -53,7 +53,6 @@ public:
     }
 
     [[nodiscard]] std::shared_ptr<Vesk::IDamagable> Damagable() const override { return damagable; }
-    [[nodiscard]] Vesk::IDamagable* DamagableSlot() const override { return damagable.get(); }
     [[nodiscard]] engine::Ref<Vesk::IHealth> Health() const override {
         return engine::Ref<Vesk::IHealth>(const_cast<Vesk::UnitHealth*>(&health), Handle());
     }
