@@ -64,7 +64,6 @@ Vec3 NavWorld::Separation(const NavAgent& agent, long frame) {
     const Entry& self = _entries[slot];
     Vec2 push{};
     const auto pushedBy = [&](const Entry& other) {
-        const float share = Share(self.priority, other.priority);
         const Vec2 apart{self.x - other.x, self.z - other.z};
         const float reach = self.radius + other.radius;
         const float squared = apart.SqrMagnitude();
@@ -75,7 +74,7 @@ Vec3 NavWorld::Separation(const NavAgent& agent, long frame) {
         const Vec2 direction = distance > 1e-5f
                                    ? apart / distance
                                    : ApartDirection(self.registration, other.registration);
-        push += direction * ((reach - distance) * share);
+        push += direction * ((reach - distance) * Share(self.priority, other.priority));
     };
     for (std::int32_t dz = -1; dz <= 1; ++dz) {
         const std::int32_t cellZ = self.cellZ + dz;
@@ -123,36 +122,29 @@ void NavWorld::TakeSnapshot(long frame) {
     }
     // Two overlapping agents are less than two of the largest radii apart: neighbouring cells.
     _cellSize = largestRadius > 0.0f ? 2.0f * largestRadius : 1.0f;
-    std::int64_t minX = 0;
-    std::int64_t maxX = -1;
-    std::int64_t minZ = 0;
-    std::int64_t maxZ = -1;
     for (Entry& entry : _unsorted) {
         entry.cellX = Cell(entry.x);
         entry.cellZ = Cell(entry.z);
-        const bool first = maxX < minX;
-        minX = first ? entry.cellX : std::min<std::int64_t>(minX, entry.cellX);
-        maxX = first ? entry.cellX : std::max<std::int64_t>(maxX, entry.cellX);
-        minZ = first ? entry.cellZ : std::min<std::int64_t>(minZ, entry.cellZ);
-        maxZ = first ? entry.cellZ : std::max<std::int64_t>(maxZ, entry.cellZ);
     }
 
     // A crowd gets a table of its cells (with a margin of one all round, so a neighbourhood
     // never leaves it); agents spread far apart get hash buckets, at least twice as many as
     // agents to keep them short. Either way a counting sort keeps each cell's agents in the
     // order of the list, so every agent is pushed in the same order.
-    const std::uint64_t width = static_cast<std::uint64_t>(maxX - minX) + 3;
-    const std::uint64_t height = static_cast<std::uint64_t>(maxZ - minZ) + 3;
-    std::size_t slots = 0;
-    if (_unsorted.empty() || width * height > kTableCellsPerAgent * _unsorted.size()) {
-        _tableWidth = 0;
-        slots = std::bit_ceil(std::max<std::size_t>(16, 2 * _unsorted.size()));
-        _bucketMask = slots - 1;
-    } else {
-        _tableWidth = static_cast<std::int64_t>(width);
-        _tableMinX = minX - 1;
-        _tableMinZ = minZ - 1;
-        slots = static_cast<std::size_t>(width * height);
+    _tableWidth = 0;
+    std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, 2 * _unsorted.size()));
+    _bucketMask = slots - 1;
+    if (!_unsorted.empty()) {
+        const auto [left, right] = std::ranges::minmax(_unsorted, {}, &Entry::cellX);
+        const auto [bottom, top] = std::ranges::minmax(_unsorted, {}, &Entry::cellZ);
+        const auto width = static_cast<std::uint64_t>(std::int64_t{right.cellX} - left.cellX) + 3;
+        const auto height = static_cast<std::uint64_t>(std::int64_t{top.cellZ} - bottom.cellZ) + 3;
+        if (width * height <= kTableCellsPerAgent * _unsorted.size()) {
+            _tableWidth = static_cast<std::int64_t>(width);
+            _tableMinX = std::int64_t{left.cellX} - 1;
+            _tableMinZ = std::int64_t{bottom.cellZ} - 1;
+            slots = static_cast<std::size_t>(width * height);
+        }
     }
     _slotStart.assign(slots + 1, 0);
     for (const Entry& entry : _unsorted) {

@@ -225,7 +225,8 @@ Unit* TargetDetector::WalkForBest(const SideUnits& units, engine::Vec3 from) con
             evaluate(id, engine::Vec3::Distance(from, unit->GetTransform().Position()), tag);
         }
     });
-    // The unit chosen last time mostly wins again: judged first, it narrows the reach at once.
+    // The unit chosen last time mostly wins again: judged first (on its own state, tag 0), it
+    // narrows the reach at once.
     if (const Unit* last = _lastChosen.Get()) {
         if (const std::optional<std::uint32_t> id = grid.IdOf(last->GetTransform());
             id.has_value() && units.MemberAt(*id).unit.Get() == last) {
